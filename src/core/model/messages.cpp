@@ -82,6 +82,16 @@ std::string cellNumberNeeded(std::string_view column, int row) {
     return "Enter a number for " + std::string(column) + " in row " + std::to_string(row) + ".";
 }
 
+std::string cellChoiceNeeded(std::string_view column, int row, std::string_view typed,
+                             const std::vector<std::string>& choices) {
+    std::string text = "\"" + std::string(typed) + "\" is not a choice for " + std::string(column) +
+                       " in row " + std::to_string(row) + ". Choose one of ";
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + choices[i];
+    }
+    return text + ".";
+}
+
 std::string noSuchFan(int number, int fanCount) {
     const std::string there = "There is no fan " + std::to_string(number) + "; ";
     if (fanCount <= 0) {

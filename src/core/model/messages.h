@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace flowmar::messages {
 
@@ -200,6 +201,10 @@ std::string zoneRowWithoutExtent(int row);
 // A grid cell that takes a number holds something else, named by its column heading and row:
 // "Enter a number for End (m) in row 3."
 std::string cellNumberNeeded(std::string_view column, int row);
+// A drop-down list cell given a text none of its choices matches:
+// "\"1.7\" is not a choice for r/D in row 3. Choose one of 0.5, 0.75, 1.0, 1.5, 2.0, 2.5."
+std::string cellChoiceNeeded(std::string_view column, int row, std::string_view typed,
+                             const std::vector<std::string>& choices);
 // A box that takes no negative number: "Enter 0 or more for Fixed Fan Pressure (Pa)."
 std::string noLessThanZero(std::string_view field);
 // A typed text longer than its field holds: "Enter no more than 10 characters for Fan Setting."

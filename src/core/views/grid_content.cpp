@@ -1,8 +1,10 @@
 #include "core/views/grid_content.h"
 
+#include "core/model/messages.h"
 #include "core/model/number_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <clocale>
 #include <utility>
 
@@ -151,6 +153,39 @@ std::string GridCell::shownText() const {
 bool GridCell::accepts(std::string_view text) const {
     return kind == GridCellKind::Plain || text.empty() ||
            std::find(choices.begin(), choices.end(), text) != choices.end();
+}
+
+std::optional<std::size_t> GridCell::choiceTyped(std::string_view typed) const {
+    const std::string_view text = trimmed(typed);
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const auto sameLetters = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (sameLetters(choices[i], text)) {
+            return i;
+        }
+    }
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i].size() > text.size() &&
+            sameLetters(std::string_view(choices[i]).substr(0, text.size()), text)) {
+            return i;
+        }
+    }
+    if (const std::optional<double> number = parseWholeNumber(text)) {
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            if (parseWholeNumber(choices[i]) == number) {
+                return i;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 GridValue GridCell::entered(std::string_view text) const {
@@ -317,6 +352,11 @@ std::optional<double> GridContent::enteredNumber(int row, int column, double fil
         return 0.0;
     }
     return parseWholeNumber(text);
+}
+
+std::string GridContent::choiceRefusal(int row, int column, std::string_view typed) const {
+    return messages::cellChoiceNeeded(valueText(0, column), row, trimmed(typed),
+                                      cell(row, column).choices);
 }
 
 std::string GridContent::shownText(int row, int column) const {

@@ -98,6 +98,10 @@ struct GridCell {
     // Whether a person may put this text in the cell: any text in a plain cell; in a drop-down
     // list cell one of the choices, exactly, or nothing.
     bool accepts(std::string_view text) const;
+    // The choice a person's typing in a drop-down list cell picks, as its index: the choice equal
+    // to the text (letters in either case), else the first that begins with it, else one equal to
+    // it as a number ("1.50" picks "1.5"). Nothing for an empty text or one no choice matches.
+    std::optional<std::size_t> choiceTyped(std::string_view typed) const;
     // The value a person's text becomes: in a cell with a number format a text that is wholly a
     // number (blanks aside, in the locale's form) becomes that number, so that it shows in the
     // format; any other text stays as typed.
@@ -178,6 +182,9 @@ public:
     // The cell's value as text: a number as its "%.13g" text, not as shown; empty for a blank
     // cell or a cell outside the grid.
     const std::string& valueText(int row, int column) const { return cell(row, column).value.text; }
+    // Why a drop-down list cell refuses a typed text no choice matches, naming the column by its
+    // heading, the row and the choices, for the window to say.
+    std::string choiceRefusal(int row, int column, std::string_view typed) const;
     // A number cell's exact value; any other cell's valueText converted as every typed number is
     // (parseNumber): a blank cell gives 0.
     double number(int row, int column) const;

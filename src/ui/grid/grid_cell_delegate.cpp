@@ -1,9 +1,9 @@
 #include "ui/grid/grid_cell_delegate.h"
 
+#include "ui/grid/choice_cell_editor.h"
 #include "ui/grid/grid_model.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -12,10 +12,6 @@ namespace flowmar {
 namespace {
 
 constexpr int kArrowWidth = 12;
-
-QStringList choicesOf(const QModelIndex& index) {
-    return index.data(GridModel::ChoicesRole).toStringList();
-}
 
 bool isDropDown(const QModelIndex& index) {
     return index.data(GridModel::ChoicesRole).isValid();
@@ -33,24 +29,20 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         }
         return editor;
     }
-    // Not editable: typing only moves through the choices, so no other text can be entered.
-    auto* combo = new QComboBox(parent);
-    combo->setEditable(false);
-    combo->addItems(choicesOf(index));
-    // A pick is the end of the edit, as Return is in a line edit. Qt declares createEditor const
-    // and the signals that end an edit not.
-    connect(combo, &QComboBox::activated, this, [this, combo] {
+    auto* choices = new ChoiceCellEditor(index.data(GridModel::ChoicesRole).toStringList(), parent);
+    // A pick from the open list is the end of the edit, as Return is in a line edit. Qt declares
+    // createEditor const and the signals that end an edit not.
+    connect(choices, &ChoiceCellEditor::picked, this, [this, choices] {
         auto* self = const_cast<GridCellDelegate*>(this);
-        emit self->commitData(combo);
-        emit self->closeEditor(combo);
+        emit self->commitData(choices);
+        emit self->closeEditor(choices);
     });
-    return combo;
+    return choices;
 }
 
 void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString(),
-                                               Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (auto* choices = qobject_cast<ChoiceCellEditor*>(editor)) {
+        choices->showChoice(index.data(Qt::EditRole).toString());
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -58,10 +50,15 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 
 void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                     const QModelIndex& index) const {
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    if (auto* choices = qobject_cast<ChoiceCellEditor*>(editor)) {
+        if (const QString unmatched = choices->unmatchedText(); !unmatched.isEmpty()) {
+            // The cell keeps its choice; its owner says why the text was refused.
+            emit const_cast<GridCellDelegate*>(this)->choiceRefused(index, unmatched);
+            return;
+        }
         // Nothing picked leaves the cell as it was.
-        if (combo->currentIndex() >= 0) {
-            model->setData(index, combo->currentText(), Qt::EditRole);
+        if (choices->currentIndex() >= 0) {
+            model->setData(index, choices->currentText(), Qt::EditRole);
         }
         return;
     }

@@ -1,6 +1,6 @@
 // GridCellDelegate: how a grid cell is edited and drawn. A drop-down list cell is edited with a
-// combo box of its choices, so that a person can pick a choice and type nothing else, and shows a
-// small arrow so that it can be told from an edit cell.
+// ChoiceCellEditor, so that a person picks or types one of its choices and nothing else, and shows
+// a small arrow so that it can be told from an edit cell.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -19,6 +19,11 @@ public:
                       const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+signals:
+    // A drop-down cell's edit ended on a typed text none of its choices matches; the cell keeps
+    // its value.
+    void choiceRefused(const QModelIndex& index, const QString& typed) const;
 };
 
 } // namespace flowmar

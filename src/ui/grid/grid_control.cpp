@@ -1,5 +1,6 @@
 #include "ui/grid/grid_control.h"
 
+#include "ui/grid/grid_cell_delegate.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_table_view.h"
 
@@ -37,6 +38,16 @@ GridControl::GridControl(QWidget* parent)
             [this](int section, int, int pixels) {
                 m_model->setColumnWidth(section + 1, qRound(pixels / pixelsPerUnit()));
             });
+    if (auto* delegate = qobject_cast<GridCellDelegate*>(m_view->itemDelegate())) {
+        connect(delegate, &GridCellDelegate::choiceRefused, this,
+                [this](const QModelIndex& index, const QString& typed) {
+                    const int row = index.row() + 1;
+                    const int column = index.column() + 1;
+                    emit entryRefused(
+                        row, column,
+                        qtText(m_model->content().choiceRefusal(row, column, typed.toStdString())));
+                });
+    }
 }
 
 GridControl::~GridControl() {

@@ -97,6 +97,11 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // A person's entry the cell refused as the edit ended (a typed text that is none of a
+    // drop-down cell's choices), with the message that says why. The cell keeps its value.
+    void entryRefused(int row, int column, const QString& message);
+
 private:
     double pixelsPerUnit() const;
     // Sizes the view's column to a width in grid units; none: the header column fits its texts.

@@ -89,6 +89,15 @@ void GridTableView::commitOpenEditor() {
     }
 }
 
+void GridTableView::discardOpenEditor() {
+    if (state() != EditingState) {
+        return;
+    }
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void GridTableView::setHeaderColumnWidth(int width) {
     m_headerColumnWidth = std::max(width, -1);
     fitHeaderColumn();

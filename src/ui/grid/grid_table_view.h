@@ -19,6 +19,8 @@ public:
     // Hands an open editor's text to its cell, so that a value typed but not yet confirmed is
     // read back too; the editor stays open.
     void commitOpenEditor();
+    // Closes an open editor without handing its text in, as Esc does.
+    void discardOpenEditor();
 
     // The header column's width: fixed once the program sets it, otherwise (and again after a
     // negative width) wide enough for the row numbers and the corner text.

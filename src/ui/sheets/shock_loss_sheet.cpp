@@ -13,7 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace flowmar {
 
@@ -75,12 +78,13 @@ CShockLossGridPage::CShockLossGridPage(ShockLossSheet& sheet, ShockLossPage page
         m_calculate = new QPushButton(coreText(shock_loss_sheet::kCalculate));
         buttons->addWidget(m_calculate);
         connect(m_calculate, &QPushButton::clicked, this, [this] {
-            handEntriesIn();
-            if (const std::optional<PageFault> fault = m_sheet.calculate(m_page)) {
-                if (m_refused) {
-                    m_refused(*fault);
-                }
-                selectCell(fault->row, fault->column);
+            std::optional<PageFault> fault = handEntriesIn();
+            if (!fault) {
+                fault = m_sheet.calculate(m_page);
+            }
+            if (fault) {
+                m_pendingRefusal = std::move(fault);
+                showPendingRefusal();
                 return;
             }
             showGrid();
@@ -89,8 +93,17 @@ CShockLossGridPage::CShockLossGridPage(ShockLossSheet& sheet, ShockLossPage page
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->addStretch();
+    // A typed text a drop-down cell refuses is said once its editor has closed: the grid is then
+    // ready for the cell to be selected again. OK that comes first takes it instead.
+    connect(m_grid, &GridControl::entryRefused, this,
+            [this](int row, int column, const QString& message) {
+                m_pendingRefusal =
+                    PageFault{message.toStdString(), shockLossPageInfo(m_page).gridId, row, column};
+                QTimer::singleShot(0, this, &CShockLossGridPage::showPendingRefusal);
+            });
     connect(m_clearForm, &QPushButton::clicked, this, [this] {
-        handEntriesIn();
+        // A refused text goes with the rest of the page's entries.
+        (void)handEntriesIn();
         m_sheet.clearForm(m_page);
         showGrid();
     });
@@ -117,9 +130,24 @@ void CShockLossGridPage::open() {
     m_grid->setUndoRecording(true);
 }
 
-void CShockLossGridPage::handEntriesIn() {
+std::optional<PageFault> CShockLossGridPage::handEntriesIn() {
     if (m_sheet.isOpened(m_page)) {
         m_sheet.grid(m_page) = m_grid->content();
+    }
+    if (m_pendingRefusal) {
+        // The refused text goes: an editor left open would hand it in again as the message takes
+        // the focus.
+        m_grid->view().discardOpenEditor();
+    }
+    return std::exchange(m_pendingRefusal, std::nullopt);
+}
+
+void CShockLossGridPage::showPendingRefusal() {
+    if (const std::optional<PageFault> refused = std::exchange(m_pendingRefusal, std::nullopt)) {
+        if (m_refused) {
+            m_refused(*refused);
+        }
+        selectCell(refused->row, refused->column);
     }
 }
 
@@ -208,8 +236,15 @@ void CShockLossSheet::activate(int index) {
 }
 
 void CShockLossSheet::accept() {
+    std::optional<ShockLossEntryFault> typedRefusal;
     for (const auto& [page, gridPage] : m_gridPages) {
-        gridPage->handEntriesIn();
+        if (std::optional<PageFault> fault = gridPage->handEntriesIn(); fault && !typedRefusal) {
+            typedRefusal = ShockLossEntryFault{page, std::move(*fault)};
+        }
+    }
+    if (typedRefusal) {
+        showFault(typedRefusal->page, typedRefusal->fault);
+        return;
     }
     if (const std::optional<ShockLossEntryFault> refused = m_sheet.entryFault()) {
         showFault(refused->page, refused->fault);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class QAbstractButton;
 class QDialogButtonBox;
@@ -50,8 +51,9 @@ public:
 
     // The page's first activation: the core builds the grid, the page shows it.
     void open();
-    // What a person typed, into the core's grid of the page.
-    void handEntriesIn();
+    // What a person typed, into the core's grid of the page. A typed entry the grid refused on the
+    // way comes back (and is then no longer pending), for OK to stop on.
+    std::optional<PageFault> handEntriesIn();
     // The cell a refused entry names becomes current and the grid takes the focus.
     void selectCell(int row, int column);
     // Who tells the person about a cell Calculate refused.
@@ -62,6 +64,8 @@ public:
 private:
     // Shows the core's grid again after a step rewrote it; the current cell stays.
     void showGrid();
+    // Says a refused entry nobody has taken yet and selects its cell.
+    void showPendingRefusal();
 
     ShockLossSheet& m_sheet;
     ShockLossPage m_page;
@@ -69,6 +73,7 @@ private:
     QPushButton* m_clearForm;
     QPushButton* m_calculate = nullptr;
     std::function<void(const PageFault&)> m_refused;
+    std::optional<PageFault> m_pendingRefusal; // said once the editor has closed, or taken by OK
 };
 
 class CElbowPage : public CShockLossGridPage {

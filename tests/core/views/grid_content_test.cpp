@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -301,6 +302,37 @@ TEST_F(CurveEditorContent, ADropDownCellTakesOnlyOneOfItsChoices) {
     // Emptying the cell is no choice and always allowed.
     EXPECT_TRUE(grid.enterText(1, 5, ""));
     EXPECT_EQ(grid.valueText(1, 5), "");
+}
+
+struct TypedChoiceCase {
+    const char* typed;
+    std::optional<std::size_t> picked;
+};
+
+class TypedChoice : public ::testing::TestWithParam<TypedChoiceCase> {};
+
+// What a person types into a drop-down cell picks a choice by its whole text, not its first key.
+TEST_P(TypedChoice, PicksTheChoiceTheWholeTextNames) {
+    GridCell cell;
+    cell.applyFormat(GridStyle().setDropDownList("0.5\n0.75\n1.0\n1.5\n2.0\n2.5\nLong Radius"));
+    EXPECT_EQ(cell.choiceTyped(GetParam().typed), GetParam().picked) << GetParam().typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(GridContent, TypedChoice,
+                         ::testing::Values(TypedChoiceCase{"1.5", 3}, TypedChoiceCase{"0.75", 1},
+                                           TypedChoiceCase{"1", 2},    // begins "1.0"
+                                           TypedChoiceCase{"1.", 2},   // still on its way to 1.5
+                                           TypedChoiceCase{"1.50", 3}, // the same number
+                                           TypedChoiceCase{" 2.5 ", 5},
+                                           TypedChoiceCase{"long r", 6},
+                                           TypedChoiceCase{"1.7", std::nullopt},
+                                           TypedChoiceCase{"1,5", std::nullopt},
+                                           TypedChoiceCase{"", std::nullopt}));
+
+TEST_F(CurveEditorContent, ARefusedChoiceIsNamedByColumnRowAndChoices) {
+    grid.setHeaderText(5, "Angle");
+    EXPECT_EQ(grid.choiceRefusal(3, 5, " 60 "),
+              "\"60\" is not a choice for Angle in row 3. Choose one of 45, 90, 135, 180.");
 }
 
 TEST_F(CurveEditorContent, TheProgramKeepsAChoiceTextThatIsNotInTheList) {

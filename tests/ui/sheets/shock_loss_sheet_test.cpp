@@ -251,6 +251,56 @@ TEST(ShockLossSheet, TheKeyboardAloneFillsAPageAndConfirmsIt) {
     EXPECT_EQ(sheet.values().rows[3].screenDistance, 1000);
 }
 
+// A drop-down cell takes the whole typed text, not its first key: "1.5" is 1.5, not the 1.0 the
+// "1" first selects. A text no choice matches is refused by name, the cell keeps its choice and
+// stays selected, and OK with the refused text still in the editor keeps the sheet open.
+TEST(ShockLossSheet, ADropDownCellTakesTheWholeTypedChoiceOrRefusesIt) {
+    RecordingQtPort port;
+    CFlowmarDoc doc = ductWithLosses();
+    CShockLossSheet sheet(shockLossesFromDocument(doc), nullptr, &port);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    clickTab(sheet, ShockLossPage::SmoothElbow);
+    GridControl* elbows = sheet.gridPage(ShockLossPage::SmoothElbow)->grid();
+    constexpr int kRatioColumn = 2;
+    const auto typeInto = [&](const char* text, Qt::Key end) {
+        elbows->selectCell(5, kRatioColumn);
+        type(text);
+        press(end);
+    };
+    for (const char* ratio : {"1.5", "2.5", "0.75"}) {
+        typeInto(ratio, Qt::Key_Return);
+        EXPECT_EQ(elbows->content().valueText(5, kRatioColumn), ratio);
+    }
+    typeInto("1.5", Qt::Key_Tab); // leaving the cell by Tab takes the text as well
+    EXPECT_EQ(elbows->content().valueText(5, kRatioColumn), "1.5");
+    sheet.gridPage(ShockLossPage::SmoothElbow)->calculateButton()->click();
+    EXPECT_DOUBLE_EQ(elbows->content().number(5, 4), 0.15) << "1.5 r/D at 90 degrees";
+    EXPECT_TRUE(port.messages.empty());
+
+    typeInto("1.7", Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(port.messages, (std::vector<std::string>{"\"1.7\" is not a choice for r/D in row 5. "
+                                                       "Choose one of 0.5, 0.75, 1.0, 1.5, 2.0, "
+                                                       "2.5."}));
+    EXPECT_EQ(elbows->content().valueText(5, kRatioColumn), "1.5");
+    EXPECT_EQ(elbows->view().currentIndex(), elbows->view().model()->index(4, kRatioColumn - 1));
+
+    elbows->selectCell(5, kRatioColumn);
+    type("3");
+    sheet.accept();
+    EXPECT_NE(sheet.result(), QDialog::Accepted) << "a refused text in an open editor stops OK";
+    EXPECT_EQ(port.messages.size(), 2u);
+    QApplication::processEvents();
+    EXPECT_EQ(port.messages.size(), 2u) << "said once";
+    EXPECT_EQ(elbows->content().valueText(5, kRatioColumn), "1.5");
+    typeInto("2.0", Qt::Key_Return);
+    sheet.accept();
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(sheet.values().rows[5].smoothElbowText1, "2.0");
+}
+
 // The widgets Tab visits from the sheet's first one, in order.
 QList<QWidget*> tabStops(QWidget& window) {
     QList<QWidget*> stops;
