@@ -32,15 +32,14 @@ void editFanCurve(AddFanValues& values, UiPort& port) {
         typed.setting = editor.setting;
         typed.curveDensity = editor.curveDensity;
         copyRowsToCurve(editor, typed);
-        const std::string_view fault =
-            NormaliseFanCurve(typed.points, typed.pointCount, values.unitSystem);
-        if (fault.empty()) {
+        const CurveFault fault = checkFanCurve(typed.points, typed.pointCount, values.unitSystem);
+        if (!fault) {
             keepPointsWhenMeasuredUnchanged(typed, values.curve);
             values.curve = typed;
             return;
         }
-        port.showMessage(fault, MessageIcon::Warning);
-        reopenCurveEditor(editor);
+        port.showMessage(fault.message(), MessageIcon::Warning);
+        reopenCurveEditor(editor, fault);
     }
 }
 

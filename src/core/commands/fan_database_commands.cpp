@@ -59,8 +59,8 @@ void runDatabaseAddFanCommand(CFanDatabaseDoc& db, UiPort& port) {
     while (port.runCurveEditor(editor)) {
         FanCurve typed = fan;
         storeEditorValues(typed, editor, units);
-        const std::string_view fault = NormaliseFanCurve(typed.points, typed.pointCount, kSI);
-        if (fault.empty()) {
+        const CurveFault fault = checkFanCurve(typed.points, typed.pointCount, kSI);
+        if (!fault) {
             keepPointsWhenMeasuredUnchanged(typed, fan);
             fan = typed;
             if (adding) {
@@ -68,8 +68,8 @@ void runDatabaseAddFanCommand(CFanDatabaseDoc& db, UiPort& port) {
             }
             break;
         }
-        port.showMessage(fault, MessageIcon::Warning);
-        reopenCurveEditor(editor);
+        port.showMessage(fault.message(), MessageIcon::Warning);
+        reopenCurveEditor(editor, fault);
     }
     db.editInProgress = 0;
     db.updateAllViews();

@@ -38,11 +38,13 @@ CurveEditorValues openCurveEditor(const FanCurve& shownCurve, int unitSystem) {
     return v;
 }
 
-void reopenCurveEditor(CurveEditorValues& values) {
+void reopenCurveEditor(CurveEditorValues& values, const CurveFault& fault) {
     for (int m = 1; m <= kFanCurvePoints; ++m) {
         CurveEditorRow& row = values.rows[m];
         row.fanInputPower = fanInputPower(row, values.unitSystem);
     }
+    values.cellToMendRow = fault.row;
+    values.cellToMendColumn = fault.column;
 }
 
 void clearCurveEditor(CurveEditorValues& values) {

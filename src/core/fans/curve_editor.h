@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/fans/fan_curve.h"
+#include "core/fans/normalise_fan_curve.h"
 
 #include <array>
 #include <optional>
@@ -32,6 +33,9 @@ struct CurveEditorValues {
     std::string setting;
     double curveDensity = 0;                                // kg/m³ or lb/ft³
     std::array<CurveEditorRow, kFanCurvePoints + 1> rows{}; // rows 1..15
+    // The cell a refused curve points at, selected when the editor opens again; row 0: none.
+    int cellToMendRow = 0;
+    int cellToMendColumn = 0;
 };
 
 struct CurveEditorColumn {
@@ -49,8 +53,9 @@ CurveEditorValues openCurveEditor(const FanCurve& shownCurve, int unitSystem);
 double fanInputPower(const CurveEditorRow& row, int unitSystem);
 
 // The editor opened again after a refused curve: texts, density and all 15 rows stay as typed;
-// only the fan input power of each row is computed again, as on every opening.
-void reopenCurveEditor(CurveEditorValues& values);
+// only the fan input power of each row is computed again, as on every opening. The cell the
+// fault points at (if any) is the one to mend.
+void reopenCurveEditor(CurveEditorValues& values, const CurveFault& fault);
 
 // "Clear": all four values of all 15 rows become 0.
 void clearCurveEditor(CurveEditorValues& values);

@@ -15,64 +15,66 @@ namespace {
 constexpr double kMaxQuantity = 800;   // m³/s
 constexpr double kMaxPressure = 25000; // Pa
 
-std::string_view completenessFault(const FanCurveRows& rows) {
+CurveFault completenessFault(const FanCurveRows& rows) {
     int complete = 0;
     for (int m = 1; m <= kFanCurvePoints; ++m) {
         complete += rows[m].isComplete() ? 1 : 0;
     }
     if (complete < 2) {
-        return messages::kCurveTooFewPoints;
+        return {messages::kCurveTooFewPoints};
     }
     for (int m = 1; m <= kFanCurvePoints; ++m) {
         if (rows[m].pressure == 0 && rows[m].quantity != 0) {
-            return messages::kCurveZeroPressure;
+            return {messages::kCurveZeroPressure, m, kCurvePressureColumn};
         }
     }
     for (int m = 1; m <= kFanCurvePoints; ++m) {
         if (rows[m].pressure != 0 && rows[m].quantity == 0) {
-            return messages::kCurveZeroQuantity;
+            return {messages::kCurveZeroQuantity, m, kCurveQuantityColumn};
         }
     }
     for (int m = 1; m <= kFanCurvePoints; ++m) {
         if (rows[m].pressure < 0 || rows[m].quantity < 0) {
-            return messages::kCurveNegativeValue;
+            return {messages::kCurveNegativeValue, m,
+                    rows[m].pressure < 0 ? kCurvePressureColumn : kCurveQuantityColumn};
         }
     }
     return {};
 }
 
-std::string_view valueFault(const FanCurveRows& rows, int unitSystem) {
+CurveFault valueFault(const FanCurveRows& rows, int unitSystem) {
     for (int m = 1; m <= kFanCurvePoints; ++m) {
         const double e = rows[m].efficiency;
         if (!(e >= 0 && e <= 100)) {
-            return messages::kCurveImpossibleEfficiency;
+            return {messages::kCurveImpossibleEfficiency, m, kCurveEfficiencyColumn};
         }
     }
+    // The later of two complete rows with the same value: the one most likely typed by mistake.
     const auto repeated = [&](double FanCurvePoint::*field) {
-        for (int a = 1; a <= kFanCurvePoints; ++a) {
-            for (int b = a + 1; b <= kFanCurvePoints; ++b) {
+        for (int b = 2; b <= kFanCurvePoints; ++b) {
+            for (int a = 1; a < b; ++a) {
                 if (rows[a].isComplete() && rows[b].isComplete() &&
                     rows[a].*field == rows[b].*field) {
-                    return true;
+                    return b;
                 }
             }
         }
-        return false;
+        return 0;
     };
-    if (repeated(&FanCurvePoint::pressure)) {
-        return messages::kCurveRepeatedPressure;
+    if (const int row = repeated(&FanCurvePoint::pressure)) {
+        return {messages::kCurveRepeatedPressure, row, kCurvePressureColumn};
     }
-    if (repeated(&FanCurvePoint::quantity)) {
-        return messages::kCurveRepeatedQuantity;
+    if (const int row = repeated(&FanCurvePoint::quantity)) {
+        return {messages::kCurveRepeatedQuantity, row, kCurveQuantityColumn};
     }
     for (int m = 1; m <= kFanCurvePoints; ++m) {
         if (!(fromShown(Quantity::AirQuantity, rows[m].quantity, unitSystem) <= kMaxQuantity)) {
-            return messages::kCurveQuantityTooHigh;
+            return {messages::kCurveQuantityTooHigh, m, kCurveQuantityColumn};
         }
     }
     for (int m = 1; m <= kFanCurvePoints; ++m) {
         if (!(fromShown(Quantity::FanPressure, rows[m].pressure, unitSystem) <= kMaxPressure)) {
-            return messages::kCurvePressureTooHigh;
+            return {messages::kCurvePressureTooHigh, m, kCurvePressureColumn};
         }
     }
     return {};
@@ -106,21 +108,33 @@ void sortAndExtend(FanCurveRows& rows, int n) {
     rows = sorted;
 }
 
-bool quantityRisesAsPressureFalls(const FanCurveRows& rows, int n) {
+// The first sorted point whose quantity does not rise above the one before it, as its place
+// among the sorted rows; 0 when every quantity rises as the pressure falls.
+int firstPointOutOfSequence(const FanCurveRows& rows, int n) {
     for (int k = 1; k <= n && k < kFanCurvePoints; ++k) {
         const double next = rows[k + 1].quantity;
         if (next != 0 && !(next > rows[k].quantity)) {
-            return false;
+            return k + 1;
         }
     }
-    return true;
+    return 0;
+}
+
+// The row a sorted point was typed in; pressures are distinct once the values passed.
+int typedRowOf(const FanCurveRows& typed, const FanCurvePoint& point) {
+    for (int m = 1; m <= kFanCurvePoints; ++m) {
+        if (typed[m].isComplete() && typed[m].pressure == point.pressure) {
+            return m;
+        }
+    }
+    return 0;
 }
 
 } // namespace
 
-std::string_view NormaliseFanCurve(FanCurveRows& rows, int& pointCount, int unitSystem) {
+CurveFault checkFanCurve(FanCurveRows& rows, int& pointCount, int unitSystem) {
     pointCount = 0;
-    if (const auto fault = completenessFault(rows); !fault.empty()) {
+    if (CurveFault fault = completenessFault(rows); fault) {
         return fault;
     }
     int n = 0;
@@ -128,14 +142,23 @@ std::string_view NormaliseFanCurve(FanCurveRows& rows, int& pointCount, int unit
         n += rows[m].isComplete() ? 1 : 0;
     }
     pointCount = n;
-    if (const auto fault = valueFault(rows, unitSystem); !fault.empty()) {
+    if (CurveFault fault = valueFault(rows, unitSystem); fault) {
         return fault;
     }
+    const FanCurveRows typed = rows;
     sortAndExtend(rows, n);
-    if (!quantityRisesAsPressureFalls(rows, n)) {
-        return messages::kCurveSequence;
+    if (const int k = firstPointOutOfSequence(rows, n)) {
+        return {messages::kCurveSequence, typedRowOf(typed, rows[k]), kCurveQuantityColumn};
     }
     return {};
+}
+
+std::string CurveFault::message() const {
+    return row > 0 ? messages::curveFaultAtPoint(rule, row) : std::string(rule);
+}
+
+std::string_view NormaliseFanCurve(FanCurveRows& rows, int& pointCount, int unitSystem) {
+    return checkFanCurve(rows, pointCount, unitSystem).rule;
 }
 
 void keepPointsWhenMeasuredUnchanged(FanCurve& normalised, const FanCurve& before) {

@@ -5,6 +5,7 @@
 #include "core/fans/fan_curve.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace flowmar {
@@ -19,6 +20,29 @@ using FanCurveRows = std::array<FanCurvePoint, kFanCurvePoints + 1>; // rows 1..
 // Returns an empty text on success, otherwise the message of the first failing rule; the rows
 // are then left as typed, or sorted when only the falling characteristic failed.
 std::string_view NormaliseFanCurve(FanCurveRows& rows, int& pointCount, int unitSystem);
+
+// Columns of the curve editor's grid that a failing rule can point at.
+inline constexpr int kCurvePressureColumn = 1;
+inline constexpr int kCurveQuantityColumn = 2;
+inline constexpr int kCurveEfficiencyColumn = 3;
+
+// The first failing rule of a curve and the cell, as typed, that shows it: row 1..15 and a column
+// above, or row 0 when the rule is about the curve as a whole (too few points). A rule about two
+// rows (a repeated value) points at the later one; the sequence rule at the point whose quantity
+// does not rise, in the row it was typed in.
+struct CurveFault {
+    std::string_view rule; // one of the curve messages; empty when the curve passed
+    int row = 0;
+    int column = 0;
+
+    explicit operator bool() const { return !rule.empty(); }
+    // The rule's message, naming the point when there is one:
+    // "You cannot have two pressures of the same value. See point 5."
+    std::string message() const;
+};
+
+// NormaliseFanCurve that also says where the fault lies.
+CurveFault checkFanCurve(FanCurveRows& rows, int& pointCount, int unitSystem);
 
 // After a curve passed NormaliseFanCurve: when its measured points (1..pointCount) are those of
 // the curve it replaces, it takes that curve's points whole. Its free-delivery point is derived

@@ -92,6 +92,14 @@ std::string cellChoiceNeeded(std::string_view column, int row, std::string_view 
     return text + ".";
 }
 
+std::string curveFaultAtPoint(std::string_view rule, int point) {
+    std::string text(rule);
+    if (!text.empty() && text.back() != '.') {
+        text += '.';
+    }
+    return text + " See point " + std::to_string(point) + ".";
+}
+
 std::string noSuchFan(int number, int fanCount) {
     const std::string there = "There is no fan " + std::to_string(number) + "; ";
     if (fanCount <= 0) {

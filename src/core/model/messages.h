@@ -151,6 +151,9 @@ inline constexpr std::string_view kCurvePressureTooHigh =
     "The maximum pressure allowed for a fan is 25 kPa. This value has been exceeded.";
 inline constexpr std::string_view kCurveSequence =
     "You have an error with sequence in fan curve - Sort terminated.";
+// A curve rule that one point breaks, with that point (a row of the curve editor's grid):
+// "Do not enter a point(s) with zero pressure. See point 3."
+std::string curveFaultAtPoint(std::string_view rule, int point);
 
 // The fan database.
 inline constexpr std::string_view kTooManyDatabaseFans =

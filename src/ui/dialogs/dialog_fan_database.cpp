@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace flowmar {
@@ -71,6 +72,13 @@ CDialogFanDatabase::CDialogFanDatabase(const CurveEditorValues& values, UiPort& 
     layout->addLayout(form);
     layout->addWidget(curveBox, 1);
     layout->addWidget(buttons);
+
+    if (m_values.cellToMendRow > 0) {
+        // Once the editor is on the screen, so that the grid can take the focus.
+        QTimer::singleShot(0, this, [this] {
+            m_grid->selectCell(m_values.cellToMendRow, m_values.cellToMendColumn);
+        });
+    }
 }
 
 void CDialogFanDatabase::accept() {

@@ -35,19 +35,25 @@ TEST(EditFanCurve, ReopensWithEveryRowAsTyped) {
     struct Case {
         const char* why;
         std::vector<std::pair<int, CurveEditorRow>> rows; // row number, typed values
-        std::string_view message;
+        std::string message;
+        int mendRow = 0; // the cell the reopened editor selects
+        int mendColumn = 0;
     };
     const std::vector<Case> cases{
         // The point count is 0 after this rule: the old loop re-opened an empty editor.
-        {"one point", {{1, {2000, 10, 70, 0}}}, messages::kCurveTooFewPoints},
+        {"one point", {{1, {2000, 10, 70, 0}}}, std::string(messages::kCurveTooFewPoints)},
         // Row 15 lies far beyond the 2 complete points counted: it must come back too.
         {"efficiency on the last row",
          {{1, {1000, 20, 60, 0}}, {3, {2000, 10, 65, 0}}, {15, {0, 0, 120, 0}}},
-         messages::kCurveImpossibleEfficiency},
+         "You have an impossible fan efficiency - (Range - 0 to 100%). See point 15.",
+         15,
+         kCurveEfficiencyColumn},
         // Sorting happens before this check: the rows must come back unsorted.
         {"falling quantities",
          {{1, {1000, 10, 60, 0}}, {2, {2000, 20, 70, 0}}},
-         messages::kCurveSequence},
+         "You have an error with sequence in fan curve - Sort terminated. See point 1.",
+         1,
+         kCurveQuantityColumn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -69,8 +75,10 @@ TEST(EditFanCurve, ReopensWithEveryRowAsTyped) {
         };
         editFanCurve(v, port);
         ASSERT_EQ(openings.size(), 2U);
-        EXPECT_EQ(port.messages, std::vector<std::string>{std::string(c.message)});
+        EXPECT_EQ(port.messages, std::vector<std::string>{c.message});
         const CurveEditorValues& again = openings[1];
+        EXPECT_EQ(again.cellToMendRow, c.mendRow);
+        EXPECT_EQ(again.cellToMendColumn, c.mendColumn);
         EXPECT_EQ(again.manufacturer, "Quarry Fans");
         EXPECT_EQ(again.curveDensity, 1.2);
         for (int m = 1; m <= kFanCurvePoints; ++m) {

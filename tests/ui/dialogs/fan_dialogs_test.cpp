@@ -16,6 +16,7 @@
 #include "ui/grid/grid_control.h"
 #include "ui/grid/grid_table_view.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -108,6 +109,10 @@ TEST(FanDialogs, ARefusedCurveReopensTheEditorWithTheTypedRows) {
                             }
                             EXPECT_NE(again.grid().shownText(9, 4), QStringLiteral("0.0"))
                                 << "fan input power computed at the re-opening";
+                            QApplication::processEvents();
+                            EXPECT_EQ(again.grid().view().currentIndex(),
+                                      again.grid().view().model()->index(1, 1))
+                                << "the quantity of the point out of sequence, typed in row 2";
                         },
                         editorOpened);
                     clickOk(editor);
@@ -120,7 +125,8 @@ TEST(FanDialogs, ARefusedCurveReopensTheEditorWithTheTypedRows) {
         addOpened);
     runAddFanCommand(doc, port);
     EXPECT_EQ(editorOpened, 2);
-    EXPECT_EQ(port.messages, (std::vector<std::string>{std::string(messages::kCurveSequence)}));
+    EXPECT_EQ(port.messages,
+              (std::vector<std::string>{messages::curveFaultAtPoint(messages::kCurveSequence, 2)}));
     EXPECT_EQ(reopenedRows, (std::vector<std::string>{"0.000", "1000.000", "2000.000"}));
     EXPECT_EQ(doc.fanCount, 0) << "the Add/Edit Fan dialog was cancelled";
 }
