@@ -234,6 +234,7 @@ AtomicFile::AtomicFile(const fs::path& path, OutputRule rule)
     const OutputTarget target = resolveOutput(path, m_rule.inputs);
     if (!target.ok()) {
         m_error = target.error;
+        m_fault = target.fault;
         return;
     }
     m_target = target.file;
@@ -281,6 +282,7 @@ AtomicFile::~AtomicFile() {
 
 void AtomicFile::fail(std::string_view fault) {
     if (m_error.empty()) {
+        m_fault = fault;
         m_error = messages::cannotSaveFile(m_shownName, fault);
     }
 }
@@ -314,6 +316,7 @@ FileStatus AtomicFile::commit() {
     if (ok()) {
         if (const OutputTarget target = resolveOutput(m_shownName, m_rule.inputs); !target.ok()) {
             m_error = target.error;
+            m_fault = target.fault;
         }
     }
     if (ok() && ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {

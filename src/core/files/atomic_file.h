@@ -46,6 +46,8 @@ public:
 
     bool ok() const { return m_error.empty(); }
     const std::string& error() const { return m_error; }
+    // The fault alone ("the folder does not exist"), for a message of another verb.
+    const std::string& fault() const { return m_fault; }
 
     // The temporary's name (existing, empty) for a writer that opens a file by name itself, such
     // as a printer writing a PDF; whatever it leaves there is what commit() checks and renames.
@@ -67,6 +69,7 @@ private:
     int m_fd = -1;
     std::unique_ptr<Registration> m_registered;
     std::string m_error;
+    std::string m_fault;
     bool m_committed = false;
 };
 

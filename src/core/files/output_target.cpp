@@ -56,6 +56,7 @@ bool reachesInput(const fs::path& output, const struct stat* outputStat, const f
 OutputTarget resolveOutput(const fs::path& path, std::span<const fs::path> inputs) {
     OutputTarget target;
     const auto refuse = [&](std::string_view fault) {
+        target.fault = fault;
         target.error = messages::cannotSaveFile(path.string(), fault);
         return target;
     };

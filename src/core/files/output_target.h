@@ -16,6 +16,7 @@ struct OutputTarget {
     bool exists = false;        // a regular file stands there now
     unsigned permissions = 0;   // the existing file's, which the written one keeps
     std::string error;          // "Cannot save "<name>": <fault>."; empty when it may be written
+    std::string fault;          // the fault alone, for a message of another verb ("Cannot print")
     bool sameAsInput = false;   // the fault is that the target is one of the inputs
 
     bool ok() const { return error.empty(); }

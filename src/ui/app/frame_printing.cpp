@@ -10,7 +10,9 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace flowmar {
 
@@ -36,28 +38,25 @@ FramePrinting::FramePrinting(std::function<PrintSubject()> active, UiPort& port,
     : m_active(std::move(active)), m_port(port), m_parent(parent) {}
 
 bool FramePrinting::print(const PrintSubject& subject, const QString& pdfPath) {
-    if (subject.database != nullptr) {
-        if (pdfPath.isEmpty()) {
-            m_printer.setPageOrientation(QPageLayout::Portrait);
-            return subject.database->print(m_printer);
+    if (!pdfPath.isEmpty()) {
+        if (!subject.printable()) {
+            return false;
         }
         QPrinter pdf(QPrinter::HighResolution);
-        setUpPdfPrinter(pdf, pdfPath);
-        return subject.database->print(pdf);
+        if (subject.database != nullptr) {
+            setUpPdfPrinter(pdf, pdfPath);
+        } else {
+            setUpPdfPrinter(pdf, pdfPath, pageOrientation(*subject.view));
+        }
+        return printToPdfFile(subject, pdf);
+    }
+    if (subject.database != nullptr) {
+        m_printer.setPageOrientation(QPageLayout::Portrait);
+        return subject.database->print(m_printer);
     }
     DuctView* view = subject.view;
     if (view == nullptr || !view->canPrint()) {
         return false;
-    }
-    if (!pdfPath.isEmpty()) {
-        QPrinter pdf(QPrinter::HighResolution);
-        setUpPdfPrinter(pdf, pdfPath, pageOrientation(*view));
-        if (const auto why = whyPrintCannotStart(pdf)) {
-            m_port.showMessage(*why, MessageIcon::Warning);
-            return false;
-        }
-        view->print(pdf);
-        return true;
     }
     if (const auto why = whyPrintCannotStart(m_printer)) {
         m_port.showMessage(*why, MessageIcon::Warning);
@@ -79,6 +78,20 @@ bool FramePrinting::printTo(const PrintSubject& subject, QPrinter& printer) {
     return true;
 }
 
+bool FramePrinting::printToPdfFile(const PrintSubject& subject, QPrinter& printer) {
+    std::vector<std::filesystem::path> inputs;
+    if (!subject.file.empty()) {
+        inputs.push_back(subject.file);
+    }
+    const std::string error =
+        printPdfAtomically(printer, inputs, [&](QPrinter& pdf) { return printTo(subject, pdf); });
+    if (!error.empty()) {
+        m_port.showMessage(error, MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
 void FramePrinting::printWithDialog() {
     const PrintSubject subject = m_active();
     if (!subject.printable()) {
@@ -88,6 +101,11 @@ void FramePrinting::printWithDialog() {
     QPrintDialog dialog(&m_printer, m_parent);
     dialog.setMinMax(1, 1);
     if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    // The dialog's "print to file" writes a PDF like --print-to does.
+    if (m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty()) {
+        printToPdfFile(m_active(), m_printer);
         return;
     }
     if (const auto why = whyPrintCannotStart(m_printer)) {
