@@ -28,6 +28,12 @@ QPageLayout::Orientation pageOrientation(const PrintSubject& subject) {
     return subject.view == nullptr ? QPageLayout::Portrait : pageOrientation(*subject.view);
 }
 
+// A printer that writes a PDF file, as the print dialog's "print to file" leaves the printer kept:
+// the file is written like --print-to's.
+bool writesPdfFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
 } // namespace
 
 bool PrintSubject::printable() const {
@@ -38,10 +44,10 @@ FramePrinting::FramePrinting(std::function<PrintSubject()> active, UiPort& port,
     : m_active(std::move(active)), m_port(port), m_parent(parent) {}
 
 bool FramePrinting::print(const PrintSubject& subject, const QString& pdfPath) {
+    if (!subject.printable()) {
+        return false;
+    }
     if (!pdfPath.isEmpty()) {
-        if (!subject.printable()) {
-            return false;
-        }
         QPrinter pdf(QPrinter::HighResolution);
         if (subject.database != nullptr) {
             setUpPdfPrinter(pdf, pdfPath);
@@ -50,21 +56,17 @@ bool FramePrinting::print(const PrintSubject& subject, const QString& pdfPath) {
         }
         return printToPdfFile(subject, pdf);
     }
-    if (subject.database != nullptr) {
-        m_printer.setPageOrientation(QPageLayout::Portrait);
-        return subject.database->print(m_printer);
+    m_printer.setPageOrientation(pageOrientation(subject));
+    if (writesPdfFile(m_printer)) {
+        return printToPdfFile(subject, m_printer);
     }
-    DuctView* view = subject.view;
-    if (view == nullptr || !view->canPrint()) {
-        return false;
+    if (subject.view != nullptr) {
+        if (const auto why = whyPrintCannotStart(m_printer)) {
+            m_port.showMessage(*why, MessageIcon::Warning);
+            return false;
+        }
     }
-    if (const auto why = whyPrintCannotStart(m_printer)) {
-        m_port.showMessage(*why, MessageIcon::Warning);
-        return false;
-    }
-    m_printer.setPageOrientation(pageOrientation(*view));
-    view->print(m_printer);
-    return true;
+    return printTo(subject, m_printer);
 }
 
 bool FramePrinting::printTo(const PrintSubject& subject, QPrinter& printer) {
@@ -103,8 +105,7 @@ void FramePrinting::printWithDialog() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    // The dialog's "print to file" writes a PDF like --print-to does.
-    if (m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty()) {
+    if (writesPdfFile(m_printer)) {
         printToPdfFile(m_active(), m_printer);
         return;
     }
