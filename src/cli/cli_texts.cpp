@@ -109,9 +109,4 @@ std::string convertBetweenKinds(std::string_view in, std::string_view out) {
            "to or from .json instead.";
 }
 
-std::string convertedFileUnreadable(std::string_view file, std::string_view readBack) {
-    return "convert removed \"" + std::string(file) +
-           "\" again: what it wrote cannot be read back. " + std::string(readBack);
-}
-
 } // namespace flowmar::cli_texts

@@ -199,8 +199,6 @@ std::string convertBetweenKinds(std::string_view in, std::string_view out);
 inline constexpr std::string_view kCriteriaNotInDct =
     "Note: the model's \"designCriteria\" are not kept: a .dct file has no "
     "place for them.";
-// convert wrote a file that its own reader refuses: the file is removed, nothing is kept.
-std::string convertedFileUnreadable(std::string_view file, std::string_view readBack);
 
 // new.
 inline constexpr std::string_view kCliNew = "Writes a new, empty model to OUT (.dct or .json).";

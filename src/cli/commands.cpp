@@ -4,6 +4,7 @@
 #include "cli/convert_command.h"
 #include "cli/graph_command.h"
 #include "cli/new_command.h"
+#include "cli/output_guard.h"
 #include "cli/run_command.h"
 #include "cli/study_command.h"
 #include "core/commands/stream_port.h"
@@ -43,11 +44,32 @@ int callCommand(std::string_view name, const std::vector<std::string>& args,
     return command.handler(command, args, io);
 }
 
+// One call of flowmar-cli: the help, the version, or a command of the table.
+int runCall(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        out << cli_texts::kCommandLineHelp;
+        return args.empty() ? kExitUsage : kExitOk;
+    }
+    if (args[0] == "--version") {
+        out << cli_texts::commandLineVersion() << '\n';
+        return kExitOk;
+    }
+    const Command* command = commandNamed(args[0]);
+    if (command == nullptr) {
+        err << cli_texts::unknownCommand(args[0]) << "\n\n" << cli_texts::kCommandLineHelp;
+        return kExitUsage;
+    }
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    StreamPort port(err);
+    return command->handler(*command, rest, {in, out, err, port});
+}
+
 } // namespace
 
 int runModels(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     StreamPort port(err);
-    return callCommand("run", args, {std::cin, out, err, port});
+    return finishOutput(callCommand("run", args, {std::cin, out, err, port}), out, err);
 }
 
 int writeGraph(const std::vector<std::string>& args, StreamPort& port, std::ostream& err) {
@@ -70,22 +92,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
 int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        out << cli_texts::kCommandLineHelp;
-        return args.empty() ? kExitUsage : kExitOk;
-    }
-    if (args[0] == "--version") {
-        out << cli_texts::commandLineVersion() << '\n';
-        return kExitOk;
-    }
-    const Command* command = commandNamed(args[0]);
-    if (command == nullptr) {
-        err << cli_texts::unknownCommand(args[0]) << "\n\n" << cli_texts::kCommandLineHelp;
-        return kExitUsage;
-    }
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    StreamPort port(err);
-    return command->handler(*command, rest, {in, out, err, port});
+    // Whatever the call wrote to standard output (a report, a JSON object, a picture for "-",
+    // the help) must arrive, or the call failed.
+    return finishOutput(runCall(args, in, out, err), out, err);
 }
 
 } // namespace flowmar::cli

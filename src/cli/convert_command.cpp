@@ -13,7 +13,6 @@
 
 #include <filesystem>
 #include <ostream>
-#include <system_error>
 
 namespace flowmar::cli {
 
@@ -61,6 +60,9 @@ int convertCommand(const Command& command, const std::vector<std::string>& args,
     const bool database =
         inKind == FileKind::FanDatabase || outKind == FileKind::FanDatabase ||
         (inKind == FileKind::Json && outKind == FileKind::Json && holdsFanDatabase(in));
+    // Written whole and read back before it replaces OUT: a conversion that fails keeps what OUT
+    // held.
+    const std::filesystem::path inputs[] = {in};
     FileStatus written;
     if (database) {
         FileRead<CFanDatabaseDoc> read = readFanDatabase(in);
@@ -68,14 +70,14 @@ int convertCommand(const Command& command, const std::vector<std::string>& args,
             io.err << read.error << '\n';
             return kExitUsage;
         }
-        written = writeFanDatabase(*read.document, outFile);
+        written = writeFanDatabase(*read.document, outFile, inputs);
     } else {
         FileRead<CFlowmarDoc> read = readModelFile(in);
         if (!read.ok()) {
             io.err << read.error << '\n';
             return kExitUsage;
         }
-        written = writeModelFile(*read.document, outFile);
+        written = writeModelFile(*read.document, outFile, inputs);
         if (written.ok() && outKind == FileKind::DuctModel &&
             read.document->designCriteria.anySet()) {
             io.err << cli_texts::kCriteriaNotInDct << '\n';
@@ -83,16 +85,6 @@ int convertCommand(const Command& command, const std::vector<std::string>& args,
     }
     if (!written.ok()) {
         io.err << written.error << '\n';
-        return kExitUsage;
-    }
-    // A converted file that its own reader refuses is a loss, not a copy: what the readers of
-    // the two forms take differs wherever a check is missing from one of them.
-    const std::string readBack =
-        database ? readFanDatabase(outFile).error : readModelFile(outFile).error;
-    if (!readBack.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(outFile, ec);
-        io.err << cli_texts::convertedFileUnreadable(outFile, readBack) << '\n';
         return kExitUsage;
     }
     return kExitOk;

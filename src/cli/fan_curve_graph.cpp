@@ -44,7 +44,7 @@ int writeFanCurveGraph(const FanCurveCall& call, StreamPort& port, std::ostream&
         call.page
             ? renderSvg(fanCurvePage(shown, FanCurvePane::Chart, fan_curve_view::kA4LandscapePage))
             : renderSvg(fanCurveChart(shown));
-    return writeText(call.svgFile, svg, out, err) ? kExitOk : kExitUsage;
+    return writeText(call.svgFile, svg, {call.model}, out, err) ? kExitOk : kExitUsage;
 }
 
 } // namespace flowmar::cli

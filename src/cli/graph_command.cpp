@@ -167,7 +167,8 @@ int writeFanResultsChart(const GraphArgs& graph, const CFlowmarDoc& doc, Solutio
     }
     CFlowmarDoc shown = doc;
     shown.unitSystem = unitsOf(graph.units).value_or(doc.unitSystem);
-    if (!writeText(graph.svgFile, renderSvg(fanResultsChart(shown, fan)), out, err)) {
+    if (!writeText(graph.svgFile, renderSvg(fanResultsChart(shown, fan)), {graph.model}, out,
+                   err)) {
         return kExitUsage;
     }
     return exitStatusOf(status);
@@ -204,7 +205,8 @@ int graphParsed(const GraphArgs& graph, const std::vector<CLI::Option*>& flags, 
     CFlowmarDoc shown = doc;
     shown.unitSystem = unitsOf(graph.units).value_or(doc.unitSystem);
     const SvgOptions size{static_cast<double>(graph.width), static_cast<double>(graph.height)};
-    if (!writeText(graph.svgFile, renderSvg(graphDrawing(shown, options), size), out, err)) {
+    if (!writeText(graph.svgFile, renderSvg(graphDrawing(shown, options), size), {graph.model}, out,
+                   err)) {
         return kExitUsage;
     }
     return exitStatusOf(result.status);

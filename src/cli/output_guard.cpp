@@ -1,10 +1,15 @@
 #include "cli/output_guard.h"
 
 #include "cli/cli_texts.h"
+#include "cli/exit_codes.h"
 #include "core/files/atomic_file.h"
 #include "core/files/model_file.h"
+#include "core/files/output_target.h"
+#include "core/model/output_texts.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <span>
@@ -14,48 +19,40 @@ namespace flowmar::cli {
 
 namespace fs = std::filesystem;
 
-bool sameFile(const std::string& a, const std::string& b) {
-    if (a == kStandardStream || b == kStandardStream) {
-        return false;
-    }
-    std::error_code ec;
-    if (fs::equivalent(a, b, ec)) {
-        return true;
-    }
-    // A name not yet written cannot be equivalent to anything, but a symlink to a missing file
-    // or a "dir/../model.json" may still be the same path once resolved.
-    std::error_code ecA;
-    std::error_code ecB;
-    const fs::path canonicalA = fs::weakly_canonical(a, ecA);
-    const fs::path canonicalB = fs::weakly_canonical(b, ecB);
-    return !ecA && !ecB && canonicalA == canonicalB;
+namespace {
+
+std::vector<fs::path> pathsOf(const std::vector<std::string>& names) {
+    return {names.begin(), names.end()};
 }
+
+} // namespace
 
 std::string outputFault(std::string_view option, const std::string& output,
                         const std::vector<std::string>& inputs, bool mayBeModel) {
     if (output == kStandardStream) {
         return {};
     }
-    for (const std::string& input : inputs) {
-        if (sameFile(output, input)) {
-            return cli_texts::outputIsAnInput(option, output);
-        }
+    const std::vector<fs::path> inputPaths = pathsOf(inputs);
+    const OutputTarget target = resolveOutput(output, inputPaths);
+    if (target.sameAsInput) {
+        return cli_texts::outputIsAnInput(option, output);
+    }
+    if (!target.ok()) {
+        return target.error;
     }
     // A symlink named "table.csv" that points at a model is caught through its target.
-    std::error_code ec;
-    const fs::path target = fs::weakly_canonical(output, ec);
-    if (!mayBeModel && (fileKindOf(output) != FileKind::Unknown ||
-                        (!ec && fileKindOf(target) != FileKind::Unknown))) {
+    if (!mayBeModel &&
+        (fileKindOf(output) != FileKind::Unknown || fileKindOf(target.file) != FileKind::Unknown)) {
         return cli_texts::outputIsAModelFile(option, output);
     }
     return {};
 }
 
-// Through the same atomic save as the models, so a failed write never leaves half a file.
-bool writeTextFile(const std::string& path, const std::string& text, std::ostream& err) {
+bool writeTextFile(const std::string& path, const std::string& text,
+                   const std::vector<std::string>& inputs, std::ostream& err) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const FileStatus written =
-        writeFileAtomically(path, std::span<const std::uint8_t>(bytes, text.size()));
+    const FileStatus written = writeFileAtomically(
+        path, std::span<const std::uint8_t>(bytes, text.size()), {pathsOf(inputs), {}});
     if (!written.ok()) {
         err << written.error << '\n';
         return false;
@@ -63,13 +60,29 @@ bool writeTextFile(const std::string& path, const std::string& text, std::ostrea
     return true;
 }
 
-bool writeText(const std::string& path, const std::string& text, std::ostream& out,
-               std::ostream& err) {
+bool writeText(const std::string& path, const std::string& text,
+               const std::vector<std::string>& inputs, std::ostream& out, std::ostream& err) {
     if (path == kStandardStream) {
         out << text;
-        return static_cast<bool>(out);
+        return true;
     }
-    return writeTextFile(path, text, err);
+    return writeTextFile(path, text, inputs, err);
+}
+
+int finishOutput(int status, std::ostream& out, std::ostream& err) {
+    // A reason only from the flush itself: an earlier failed write left no trace of its own.
+    errno = 0;
+    if (out) {
+        out.flush();
+    }
+    if (out) {
+        return status;
+    }
+    const int error = errno;
+    err << output_texts::cannotWriteStandardOutput(
+               error != 0 ? std::strerror(error) : output_texts::kStandardOutputRefused)
+        << '\n';
+    return kExitUsage;
 }
 
 } // namespace flowmar::cli

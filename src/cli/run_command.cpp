@@ -237,7 +237,8 @@ ModelOutput runModel(const RunOptions& options, std::size_t m, std::istream& in)
         output.out = std::move(out).str();
     }
     if (!options.csvFile.empty() &&
-        !writeTextFile(options.csvFile, segmentTableCsv(*doc, result.status), err)) {
+        !writeTextFile(options.csvFile, segmentTableCsv(*doc, result.status), options.models,
+                       err)) {
         output.exitStatus = worse(output.exitStatus, kExitUsage);
     }
     if (!options.csvFile.empty() && result.status == SolutionStatus::Stopped) {

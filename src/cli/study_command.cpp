@@ -103,7 +103,8 @@ int runStudyCommand(const StudyOptions& options, StreamPort& port, std::ostream&
                      [](const StudyStep& step) { return step.status == SolutionStatus::Stopped; })
                      ? kExitStopped
                      : kExitOk;
-    if (!options.csvFile.empty() && !writeTextFile(options.csvFile, studyCsv(result), err)) {
+    if (!options.csvFile.empty() &&
+        !writeTextFile(options.csvFile, studyCsv(result), {options.model}, err)) {
         status = kExitUsage;
     }
     if (!options.svgFile.empty()) {
@@ -111,7 +112,8 @@ int runStudyCommand(const StudyOptions& options, StreamPort& port, std::ostream&
         size.width = kDefaultGraphWidth;
         size.height = kDefaultGraphHeight;
         if (!writeTextFile(options.svgFile,
-                           renderSvg(studyChart(result, request, doc.unitSystem), size), err)) {
+                           renderSvg(studyChart(result, request, doc.unitSystem), size),
+                           {options.model}, err)) {
             status = kExitUsage;
         }
     }

@@ -1,6 +1,9 @@
 #include "core/files/atomic_file.h"
 
+#include "core/files/file_bytes.h"
+#include "core/files/output_target.h"
 #include "core/model/messages.h"
+#include "core/model/output_texts.h"
 
 #include <array>
 #include <atomic>
@@ -9,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
@@ -141,37 +145,6 @@ void installSaveSignals() {
     replaceDefault(SIGXFSZ, SIG_IGN);
 }
 
-// A temporary registered for the signal handlers while it exists; with every slot taken, the
-// save goes on unregistered.
-class RegisteredTemporary {
-public:
-    explicit RegisteredTemporary(const fs::path& temporary) {
-        const std::string& name = temporary.native();
-        if (name.size() >= kSlotPath) {
-            return;
-        }
-        for (SaveSlot& slot : g_saves) {
-            int expected = 0;
-            if (slot.state.compare_exchange_strong(expected, 1)) {
-                std::memcpy(slot.path.data(), name.c_str(), name.size() + 1);
-                slot.state.store(2);
-                m_slot = &slot;
-                return;
-            }
-        }
-    }
-    ~RegisteredTemporary() {
-        if (m_slot != nullptr) {
-            m_slot->state.store(0);
-        }
-    }
-    RegisteredTemporary(const RegisteredTemporary&) = delete;
-    RegisteredTemporary& operator=(const RegisteredTemporary&) = delete;
-
-private:
-    SaveSlot* m_slot = nullptr;
-};
-
 // Holds the ending signals back from this thread while the temporary is created and registered:
 // a signal in between would end the process with an unregistered temporary in place. A held
 // signal arrives when the hold ends, and the handler then finds the temporary.
@@ -225,79 +198,144 @@ void flushFolder(const fs::path& folder) {
 
 } // namespace
 
-FileStatus writeFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    const std::string shownName = path.string();
-    const auto failWith = [&](std::string_view fault) {
-        return FileStatus{messages::cannotSaveFile(shownName, fault)};
-    };
-
-    std::error_code ec;
-    fs::path target = path;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) {
-            target = resolved;
+// A temporary registered for the signal handlers while it exists; with every slot taken, the
+// save goes on unregistered.
+class AtomicFile::Registration {
+public:
+    explicit Registration(const fs::path& temporary) {
+        const std::string& name = temporary.native();
+        if (name.size() >= kSlotPath) {
+            return;
+        }
+        for (SaveSlot& slot : g_saves) {
+            int expected = 0;
+            if (slot.state.compare_exchange_strong(expected, 1)) {
+                std::memcpy(slot.path.data(), name.c_str(), name.size() + 1);
+                slot.state.store(2);
+                m_slot = &slot;
+                return;
+            }
         }
     }
-    if (target.filename().empty()) {
-        return failWith(messages::kFileIsFolder);
+    ~Registration() {
+        if (m_slot != nullptr) {
+            m_slot->state.store(0);
+        }
     }
-    struct stat targetStat {};
-    const bool targetExists = ::stat(target.c_str(), &targetStat) == 0;
-    if (targetExists && S_ISDIR(targetStat.st_mode)) {
-        return failWith(messages::kFileIsFolder);
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+
+private:
+    SaveSlot* m_slot = nullptr;
+};
+
+AtomicFile::AtomicFile(const fs::path& path, OutputRule rule)
+    : m_shownName(path.string()), m_rule(std::move(rule)) {
+    const OutputTarget target = resolveOutput(path, m_rule.inputs);
+    if (!target.ok()) {
+        m_error = target.error;
+        m_fault = target.fault;
+        return;
     }
-    // The rename could replace a read-only file; its owner made it read-only to keep it.
-    if (targetExists && ::access(target.c_str(), W_OK) != 0) {
-        return failWith(messages::kFileReadOnly);
-    }
-    if (target.parent_path().empty()) {
-        target = fs::path(".") / target;
-    }
+    m_target = target.file;
 
     installSaveSignals();
-    removeLeftoversOf(target);
+    removeLeftoversOf(m_target);
     TerminationSignalsHeld held;
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryNameFor(target);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
+    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+        m_temporary = temporaryNameFor(m_target);
+        m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0 && errno != EEXIST) {
             // A folder that exists but takes no new files (/proc, /sys) answers "no such file".
             const int error = errno;
             std::error_code folderEc;
-            if (error == ENOENT && fs::is_directory(target.parent_path(), folderEc)) {
-                return failWith(messages::kFolderNotWritable);
-            }
-            return failWith(faultOf(error));
+            fail(error == ENOENT && fs::is_directory(m_target.parent_path(), folderEc)
+                     ? messages::kFolderNotWritable
+                     : faultOf(error));
+            m_temporary.clear();
+            return;
         }
     }
-    if (fd < 0) {
-        return failWith(messages::kFileNotWritten);
+    if (m_fd < 0) {
+        // The names tried belong to other saves.
+        m_temporary.clear();
+        fail(messages::kFileNotWritten);
+        return;
     }
     // Registered only after it was created, so the handlers never remove another save's file.
-    const RegisteredTemporary registered(temporary);
+    m_registered = std::make_unique<Registration>(m_temporary);
     held.release();
-
     // A replaced file keeps its permissions; a new one gets those the user's umask allows.
-    bool written = !targetExists || ::fchmod(fd, targetStat.st_mode & 07777) == 0;
-    written = written && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    int error = written ? 0 : errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = errno;
+    if (target.exists && ::fchmod(m_fd, target.permissions) != 0) {
+        fail(faultOf(errno));
     }
-    if (written && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        written = false;
-        error = errno;
+}
+
+AtomicFile::~AtomicFile() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
     }
-    if (!written) {
-        ::unlink(temporary.c_str());
-        return failWith(faultOf(error));
+    if (!m_committed && !m_temporary.empty()) {
+        ::unlink(m_temporary.c_str());
     }
-    flushFolder(target.parent_path());
+}
+
+void AtomicFile::fail(std::string_view fault) {
+    if (m_error.empty()) {
+        m_fault = fault;
+        m_error = messages::cannotSaveFile(m_shownName, fault);
+    }
+}
+
+bool AtomicFile::write(std::span<const std::uint8_t> bytes) {
+    if (ok() && !writeAll(m_fd, bytes)) {
+        fail(faultOf(errno));
+    }
+    return ok();
+}
+
+FileStatus AtomicFile::commit() {
+    if (ok() && ::fsync(m_fd) != 0) {
+        fail(faultOf(errno));
+    }
+    if (m_fd >= 0 && ::close(m_fd) != 0) {
+        fail(faultOf(errno));
+    }
+    m_fd = -1;
+    if (ok() && m_rule.readBack) {
+        // Read from the disk, not from memory: what the next open meets.
+        const FileBytes written = readFileBytes(m_temporary);
+        const std::string fault = written.ok()
+                                      ? m_rule.readBack(written.bytes)
+                                      : messages::cannotOpenFile(m_shownName, written.fault);
+        if (!fault.empty()) {
+            fail(output_texts::notReadBack(fault));
+        }
+    }
+    // What stands at the target may have changed while the file was written.
+    if (ok()) {
+        if (const OutputTarget target = resolveOutput(m_shownName, m_rule.inputs); !target.ok()) {
+            m_error = target.error;
+            m_fault = target.fault;
+        }
+    }
+    if (ok() && ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        fail(faultOf(errno));
+    }
+    if (!ok()) {
+        return FileStatus{m_error};
+    }
+    m_committed = true;
+    m_registered.reset();
+    flushFolder(m_target.parent_path());
     return {};
+}
+
+FileStatus writeFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes,
+                               OutputRule rule) {
+    AtomicFile file(path, std::move(rule));
+    file.write(bytes);
+    return file.commit();
 }
 
 } // namespace flowmar

@@ -13,8 +13,11 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace flowmar {
 
@@ -57,9 +60,25 @@ FileRead<Document> readFile(const std::filesystem::path& path, FileKind binaryFo
     return from(file.bytes, form, displayName(path));
 }
 
-FileStatus writeText(const std::filesystem::path& path, const std::string& text) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-    return writeFileAtomically(path, std::span<const std::uint8_t>(data, text.size()));
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// Writes the bytes of a document in `kind`, read back by `from` before they replace the file: a
+// file its own reader refuses is a loss, not a save (what the readers of the two forms take
+// differs wherever a check is missing from one of them).
+template <typename From>
+FileStatus writeReadable(const std::filesystem::path& path,
+                         const std::optional<std::vector<std::uint8_t>>& bytes, FileKind kind,
+                         std::span<const std::filesystem::path> inputs, From from) {
+    if (!bytes) {
+        return {messages::cannotSaveFile(displayName(path), messages::kTextTooLongToSave)};
+    }
+    OutputRule rule{{inputs.begin(), inputs.end()}, {}};
+    rule.readBack = [&](std::span<const std::uint8_t> written) {
+        return from(written, kind, displayName(path)).error;
+    };
+    return writeFileAtomically(path, *bytes, std::move(rule));
 }
 
 } // namespace
@@ -96,12 +115,13 @@ FileRead<CFlowmarDoc> readModelFrom(std::span<const std::uint8_t> bytes, FileKin
     }
 }
 
-FileStatus writeModelFile(const CFlowmarDoc& doc, const std::filesystem::path& path) {
-    switch (fileKindOf(path)) {
+FileStatus writeModelFile(const CFlowmarDoc& doc, const std::filesystem::path& path,
+                          std::span<const std::filesystem::path> inputs) {
+    switch (const FileKind kind = fileKindOf(path)) {
     case FileKind::DuctModel:
-        return writeDuctFile(doc, path);
+        return writeReadable(path, ductFileBytes(doc), kind, inputs, readModelFrom);
     case FileKind::Json:
-        return writeText(path, writeJsonModel(doc));
+        return writeReadable(path, bytesOf(writeJsonModel(doc)), kind, inputs, readModelFrom);
     default:
         return {messages::cannotSaveFile(displayName(path), kUnknownExtension)};
     }
@@ -123,12 +143,14 @@ FileRead<CFanDatabaseDoc> readFanDatabaseFrom(std::span<const std::uint8_t> byte
     }
 }
 
-FileStatus writeFanDatabase(const CFanDatabaseDoc& db, const std::filesystem::path& path) {
-    switch (fileKindOf(path)) {
+FileStatus writeFanDatabase(const CFanDatabaseDoc& db, const std::filesystem::path& path,
+                            std::span<const std::filesystem::path> inputs) {
+    switch (const FileKind kind = fileKindOf(path)) {
     case FileKind::FanDatabase:
-        return writeFanDatabaseFile(db, path);
+        return writeReadable(path, fanDatabaseFileBytes(db), kind, inputs, readFanDatabaseFrom);
     case FileKind::Json:
-        return writeText(path, writeJsonFanDatabase(db));
+        return writeReadable(path, bytesOf(writeJsonFanDatabase(db)), kind, inputs,
+                             readFanDatabaseFrom);
     default:
         return {messages::cannotSaveFile(displayName(path), kUnknownExtension)};
     }

@@ -10,7 +10,9 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace flowmar {
 
@@ -26,6 +28,12 @@ QPageLayout::Orientation pageOrientation(const PrintSubject& subject) {
     return subject.view == nullptr ? QPageLayout::Portrait : pageOrientation(*subject.view);
 }
 
+// A printer that writes a PDF file, as the print dialog's "print to file" leaves the printer kept:
+// the file is written like --print-to's.
+bool writesPdfFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
 } // namespace
 
 bool PrintSubject::printable() const {
@@ -36,36 +44,29 @@ FramePrinting::FramePrinting(std::function<PrintSubject()> active, UiPort& port,
     : m_active(std::move(active)), m_port(port), m_parent(parent) {}
 
 bool FramePrinting::print(const PrintSubject& subject, const QString& pdfPath) {
-    if (subject.database != nullptr) {
-        if (pdfPath.isEmpty()) {
-            m_printer.setPageOrientation(QPageLayout::Portrait);
-            return subject.database->print(m_printer);
-        }
-        QPrinter pdf(QPrinter::HighResolution);
-        setUpPdfPrinter(pdf, pdfPath);
-        return subject.database->print(pdf);
-    }
-    DuctView* view = subject.view;
-    if (view == nullptr || !view->canPrint()) {
+    if (!subject.printable()) {
         return false;
     }
     if (!pdfPath.isEmpty()) {
         QPrinter pdf(QPrinter::HighResolution);
-        setUpPdfPrinter(pdf, pdfPath, pageOrientation(*view));
-        if (const auto why = whyPrintCannotStart(pdf)) {
+        if (subject.database != nullptr) {
+            setUpPdfPrinter(pdf, pdfPath);
+        } else {
+            setUpPdfPrinter(pdf, pdfPath, pageOrientation(*subject.view));
+        }
+        return printToPdfFile(subject, pdf);
+    }
+    m_printer.setPageOrientation(pageOrientation(subject));
+    if (writesPdfFile(m_printer)) {
+        return printToPdfFile(subject, m_printer);
+    }
+    if (subject.view != nullptr) {
+        if (const auto why = whyPrintCannotStart(m_printer)) {
             m_port.showMessage(*why, MessageIcon::Warning);
             return false;
         }
-        view->print(pdf);
-        return true;
     }
-    if (const auto why = whyPrintCannotStart(m_printer)) {
-        m_port.showMessage(*why, MessageIcon::Warning);
-        return false;
-    }
-    m_printer.setPageOrientation(pageOrientation(*view));
-    view->print(m_printer);
-    return true;
+    return printTo(subject, m_printer);
 }
 
 bool FramePrinting::printTo(const PrintSubject& subject, QPrinter& printer) {
@@ -79,6 +80,20 @@ bool FramePrinting::printTo(const PrintSubject& subject, QPrinter& printer) {
     return true;
 }
 
+bool FramePrinting::printToPdfFile(const PrintSubject& subject, QPrinter& printer) {
+    std::vector<std::filesystem::path> inputs;
+    if (!subject.file.empty()) {
+        inputs.push_back(subject.file);
+    }
+    const std::string error =
+        printPdfAtomically(printer, inputs, [&](QPrinter& pdf) { return printTo(subject, pdf); });
+    if (!error.empty()) {
+        m_port.showMessage(error, MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
 void FramePrinting::printWithDialog() {
     const PrintSubject subject = m_active();
     if (!subject.printable()) {
@@ -88,6 +103,10 @@ void FramePrinting::printWithDialog() {
     QPrintDialog dialog(&m_printer, m_parent);
     dialog.setMinMax(1, 1);
     if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (writesPdfFile(m_printer)) {
+        printToPdfFile(m_active(), m_printer);
         return;
     }
     if (const auto why = whyPrintCannotStart(m_printer)) {

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 
 class QWidget;
@@ -22,6 +23,7 @@ class UiPort;
 struct PrintSubject {
     const CFanDatabase* database = nullptr;
     DuctView* view = nullptr;
+    std::filesystem::path file; // the file the document was read from: no PDF replaces it
 
     bool printable() const;
 };
@@ -35,8 +37,10 @@ public:
     // Prints on the named printer from now on.
     void usePrinter(const QString& name) { m_printer.setPrinterName(name); }
 
-    // Prints the subject to the printer set up, or, when pdfPath is given, to that PDF file.
-    // False when nothing printed or the print could not start (said through the port).
+    // Prints the subject to the printer set up, or, when pdfPath is given, to that PDF file,
+    // which is replaced only by a whole PDF and never when it is the subject's own file or not a
+    // regular file. False when nothing printed or the print could not start or finish (said
+    // through the port).
     bool print(const PrintSubject& subject, const QString& pdfPath = QString());
 
     // File > Print: the print dialog for one page, then the active window's print.
@@ -49,6 +53,8 @@ public:
 private:
     // Prints the subject to a printer already set up and started by a dialog.
     bool printTo(const PrintSubject& subject, QPrinter& printer);
+    // The same on a printer that writes a PDF file, through printPdfAtomically.
+    bool printToPdfFile(const PrintSubject& subject, QPrinter& printer);
 
     std::function<PrintSubject()> m_active;
     UiPort& m_port;

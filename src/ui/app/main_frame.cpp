@@ -435,6 +435,9 @@ PrintSubject CMainFrame::activePrintSubject() const {
     if (subject.database == nullptr) {
         subject.view = activeView();
     }
+    if (const OpenDocument* open = activeOpenDocument()) {
+        subject.file = open->path;
+    }
     return subject;
 }
 

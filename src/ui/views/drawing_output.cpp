@@ -1,11 +1,14 @@
 #include "ui/views/drawing_output.h"
 
 #include "core/files/atomic_file.h"
+#include "core/files/written_pdf.h"
+#include "core/model/messages.h"
 #include "core/views/chart_mapping.h"
 #include "core/views/svg_painter.h"
 #include "ui/views/drawing_painter.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -26,6 +29,11 @@ QRectF insideOneInch(const QPaintDevice& device, const QRect& printable) {
     return QRectF(rect.left, rect.top, rect.width(), rect.height());
 }
 
+std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size())};
+}
+
 bool savePng(const Drawing& drawing, const QString& path, QSize pixels) {
     QImage image(pixels, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -34,7 +42,10 @@ bool savePng(const Drawing& drawing, const QString& path, QSize pixels) {
         painter.setRenderHint(QPainter::Antialiasing);
         paintDrawing(painter, drawing, QRectF(image.rect()), DrawingFit::Anisotropic);
     }
-    return image.save(path, "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") &&
+           writeFileAtomically(path.toStdString(), bytesOf(png)).ok();
 }
 
 bool saveSvg(const Drawing& drawing, const QString& path, QSize pixels) {
@@ -42,15 +53,21 @@ bool saveSvg(const Drawing& drawing, const QString& path, QSize pixels) {
     options.width = pixels.width();
     options.height = pixels.height();
     const std::string svg = renderSvg(drawing, options);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(svg.data());
-    return writeFileAtomically(path.toStdString(), std::span(bytes, svg.size())).ok();
+    return writeFileAtomically(path.toStdString(), bytesOf(QByteArray::fromStdString(svg))).ok();
 }
 
 bool savePdf(const Drawing& drawing, const QString& path, PageArea area) {
-    QPdfWriter pdf(path);
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    paintOnPage(pdf, pdf.pageLayout().paintRectPixels(pdf.resolution()), drawing, area);
-    return QFileInfo::exists(path);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+        QPdfWriter pdf(&buffer);
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        paintOnPage(pdf, pdf.pageLayout().paintRectPixels(pdf.resolution()), drawing, area);
+    }
+    return writeFileAtomically(path.toStdString(), bytesOf(bytes), {{}, checkWrittenPdf}).ok();
 }
 
 } // namespace
@@ -101,6 +118,25 @@ void setUpPdfPrinter(QPrinter& printer, const QString& path,
     if (orientation) {
         printer.setPageOrientation(*orientation);
     }
+}
+
+std::string printPdfAtomically(QPrinter& printer, const std::vector<std::filesystem::path>& inputs,
+                               const std::function<bool(QPrinter&)>& print) {
+    const QString path = printer.outputFileName();
+    AtomicFile file(path.toStdString(), {inputs, checkWrittenPdf});
+    if (!file.ok()) {
+        return messages::cannotPrintTo(path.toStdString(), file.fault());
+    }
+    printer.setOutputFileName(QString::fromStdString(file.temporary().string()));
+    const bool printed = print(printer) && printer.printerState() != QPrinter::Error;
+    printer.setOutputFileName(path);
+    if (!printed) {
+        return messages::cannotPrintTo(path.toStdString(), messages::kFileNotWritten);
+    }
+    if (file.commit().ok()) {
+        return {};
+    }
+    return messages::cannotPrintTo(path.toStdString(), file.fault());
 }
 
 } // namespace flowmar

@@ -1,7 +1,7 @@
 // A drawing saved as a picture or put on a page: the one place where a window writes a chart as
 // PNG, SVG or PDF (the Graph View's Save Graph As, the Study dialog's Save As) and sets up a
-// printer that writes a PDF file. An SVG is written through the atomic writer, so a save that
-// fails leaves the previous file as it was.
+// printer that writes a PDF file. Every file goes through the core's atomic writer
+// (core/files/atomic_file.h), so a save or a print that fails leaves the previous file as it was.
 #pragma once
 
 #include "core/views/drawing.h"
@@ -11,7 +11,11 @@
 #include <QSize>
 #include <QString>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QPaintDevice;
 class QPrinter;
@@ -44,7 +48,7 @@ struct PictureLayout {
 
 // Writes the drawing to path in the format: a PNG of layout.pixels, antialiased on white; an SVG
 // of that size; a PDF of one landscape page with the drawing on layout.pdfArea. False when the
-// file could not be written; a failed SVG leaves the previous file whole.
+// file could not be written, the previous file then whole.
 bool saveDrawing(const Drawing& drawing, const QString& path, PictureFormat format,
                  const PictureLayout& layout);
 
@@ -52,5 +56,14 @@ bool saveDrawing(const Drawing& drawing, const QString& path, PictureFormat form
 // orientation given (the printer's own when none).
 void setUpPdfPrinter(QPrinter& printer, const QString& path,
                      std::optional<QPageLayout::Orientation> orientation = std::nullopt);
+
+// Prints to the PDF file the printer is set up to write (setUpPdfPrinter, or a print dialog's
+// "print to file"): print paints on the printer while it writes a temporary in the file's folder,
+// and the file replaces the previous one only when whole (it opens as a PDF and reaches its end).
+// A file that is one of inputs (by any link) or that is not a regular file is refused before
+// anything is printed. Empty on success, else "Cannot print to "<file>": <fault>."; the printer
+// names the file again afterwards.
+std::string printPdfAtomically(QPrinter& printer, const std::vector<std::filesystem::path>& inputs,
+                               const std::function<bool(QPrinter&)>& print);
 
 } // namespace flowmar

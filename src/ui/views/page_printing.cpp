@@ -6,7 +6,6 @@
 #include "ui/views/drawing_painter.h"
 #include "ui/views/duct_view.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -20,6 +19,25 @@ namespace {
 // The printable area in device pixels, where the painter's origin is.
 QRectF printableArea(const QPrinter& printer) {
     return QRectF(0, 0, printer.width(), printer.height());
+}
+
+// A drawing whose unit has a physical size at that size from the top-left corner of the
+// printable area, any other stretched over the printable area.
+bool printDrawingAtTrueSize(QPrinter& printer, const Drawing& drawing) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const double unitsPerInch = drawing.unitsPerInch();
+    if (unitsPerInch > 0 && std::isfinite(unitsPerInch)) {
+        const Extent& extent = drawing.extent();
+        const QRectF trueSize(0, 0, std::abs(extent.width()) * printer.logicalDpiX() / unitsPerInch,
+                              extent.height() * printer.logicalDpiY() / unitsPerInch);
+        paintDrawing(painter, drawing, trueSize, DrawingFit::Isotropic);
+    } else {
+        paintDrawing(painter, drawing, printableArea(printer), DrawingFit::Anisotropic);
+    }
+    return painter.end();
 }
 
 } // namespace
@@ -76,28 +94,20 @@ bool printToPdf(DuctView& view, const QString& path) {
     QPrinter printer(QPrinter::HighResolution);
     setUpPdfPrinter(printer, path,
                     view.portrait() ? QPageLayout::Portrait : QPageLayout::Landscape);
-    view.print(printer);
-    // A printer that could not open its file reports the error in its state.
-    return printer.printerState() != QPrinter::Error;
+    return printPdfAtomically(printer, {},
+                              [&](QPrinter& pdf) {
+                                  view.print(pdf);
+                                  return true;
+                              })
+        .empty();
 }
 
 bool printToPdf(const Drawing& drawing, const QString& path, QPageLayout::Orientation orientation) {
     QPrinter printer(QPrinter::HighResolution);
     setUpPdfPrinter(printer, path, orientation);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return false;
-    }
-    const double unitsPerInch = drawing.unitsPerInch();
-    if (unitsPerInch > 0 && std::isfinite(unitsPerInch)) {
-        const Extent& extent = drawing.extent();
-        const QRectF trueSize(0, 0, std::abs(extent.width()) * printer.logicalDpiX() / unitsPerInch,
-                              extent.height() * printer.logicalDpiY() / unitsPerInch);
-        paintDrawing(painter, drawing, trueSize, DrawingFit::Isotropic);
-    } else {
-        paintDrawing(painter, drawing, printableArea(printer), DrawingFit::Anisotropic);
-    }
-    return painter.end();
+    return printPdfAtomically(printer, {},
+                              [&](QPrinter& pdf) { return printDrawingAtTrueSize(pdf, drawing); })
+        .empty();
 }
 
 std::optional<std::string> whyPrintCannotStart(const QPrinter& printer) {
@@ -105,18 +115,9 @@ std::optional<std::string> whyPrintCannotStart(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
         return std::string(messages::kNoPrinter);
     }
+    // A PDF file's faults are found where it is written (printPdfAtomically), without opening
+    // what stands at its name: a named pipe there would hold the print until someone reads it.
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        const QString path = printer.outputFileName();
-        QFile probe(path);
-        const bool existed = probe.exists();
-        // Appending writes nothing and keeps an existing file as it is.
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            return messages::cannotPrintTo(path.toStdString(), probe.errorString().toStdString());
-        }
-        probe.close();
-        if (!existed) {
-            probe.remove();
-        }
         return std::nullopt;
     }
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {

@@ -25,10 +25,9 @@ class DuctView;
 // space the painter's origin and the text reports share.
 PageRect printablePageRect(const QPrinter& printer);
 
-// Why a print on this printer could not start, said before anything is drawn: a PDF file whose
-// folder is missing or may not be written, no printer set up at all, or a printer of that name
-// that does not exist. Nothing when it can start. A PDF file that did not exist before is not
-// left behind by the check.
+// Why a print on this printer could not start, said before anything is drawn: no printer set up
+// at all, or a printer of that name that does not exist. Nothing when it can start; a PDF file's
+// own faults are told by printPdfAtomically (ui/views/drawing_output.h), which writes it.
 std::optional<std::string> whyPrintCannotStart(const QPrinter& printer);
 
 // Lays out a page in a printable area with the metrics of the device it is painted on.

@@ -1,5 +1,6 @@
 #include "core/files/atomic_file.h"
 #include "core/model/messages.h"
+#include "core/model/output_texts.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,10 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -194,6 +197,83 @@ TEST_F(FolderWithPreviousSave, TargetThatIsAFolderIsNotTouched) {
               messages::cannotSaveFile(sub.string(), messages::kFileIsFolder));
     EXPECT_TRUE(fs::is_directory(sub));
     EXPECT_EQ(testing::fileContents(sub / "inside"), previous);
+}
+
+// A file its reader refuses is no save: the check sees the bytes on the disk, and a refusal keeps
+// the previous file.
+TEST_F(FolderWithPreviousSave, ReadBackThatRefusesKeepsThePreviousFile) {
+    Bytes seen;
+    OutputRule rule;
+    rule.readBack = [&](std::span<const std::uint8_t> written) {
+        seen.assign(written.begin(), written.end());
+        return std::string("Cannot open \"model.dct\": the file ends early.");
+    };
+    const FileStatus status = writeFileAtomically(target, next, rule);
+    EXPECT_EQ(seen, next);
+    EXPECT_EQ(status.error,
+              messages::cannotSaveFile(
+                  target.string(),
+                  output_texts::notReadBack("Cannot open \"model.dct\": the file ends early.")));
+    EXPECT_EQ(testing::fileContents(target), previous);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"model.dct"});
+}
+
+// A writer that opens files by name itself (a printer) fills the temporary; only a commit puts it
+// in the target's place, and a file given up leaves nothing.
+TEST_F(FolderWithPreviousSave, TemporaryFilledByNameReplacesTheTargetOnlyOnCommit) {
+    {
+        AtomicFile file(target);
+        ASSERT_TRUE(file.ok()) << file.error();
+        testing::writeContents(file.temporary(), next);
+    }
+    EXPECT_EQ(testing::fileContents(target), previous) << "given up without a commit";
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"model.dct"});
+
+    AtomicFile file(target);
+    ASSERT_TRUE(file.ok()) << file.error();
+    testing::writeContents(file.temporary(), next);
+    ASSERT_TRUE(file.commit().ok());
+    EXPECT_EQ(testing::fileContents(target), next);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"model.dct"});
+}
+
+// The rule's inputs by any name, and what is no regular file, are refused before a temporary
+// exists; the message names the target as given.
+TEST_F(FolderWithPreviousSave, TargetThatReachesAnInputOrIsNoFileIsRefused) {
+    fs::create_symlink(target, folder / "link.svg");
+    fs::create_hard_link(target, folder / "second.svg");
+    fs::create_directory(folder / "sub");
+    ASSERT_EQ(::mkfifo((folder / "pipe.svg").c_str(), 0666), 0);
+    const fs::path climbing = folder / "sub" / ".." / "model.dct";
+    const std::vector<fs::path> input{target};
+    struct Case {
+        const char* why;
+        fs::path output;
+        std::vector<fs::path> inputs;
+        std::string fault;
+    };
+    const std::vector<Case> cases{
+        {"the input itself", target, input, output_texts::sameFileAsInput(target.string())},
+        {"a path that climbs back to it", climbing, input,
+         output_texts::sameFileAsInput(target.string())},
+        {"a symbolic link to it", folder / "link.svg", input,
+         output_texts::sameFileAsInput(target.string())},
+        {"a second name of its inode", folder / "second.svg", input,
+         output_texts::sameFileAsInput(target.string())},
+        {"a named pipe, which no rename may replace",
+         folder / "pipe.svg",
+         {},
+         std::string(output_texts::kIsAFifo)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(writeFileAtomically(c.output, next, {c.inputs, {}}).error,
+                  messages::cannotSaveFile(c.output.string(), c.fault))
+            << c.why;
+        EXPECT_EQ(testing::fileContents(target), previous) << c.why;
+        EXPECT_TRUE(fs::is_fifo(folder / "pipe.svg")) << c.why;
+    }
+    // Saved with no inputs, a document's own file is the normal case.
+    EXPECT_TRUE(writeFileAtomically(target, next).ok());
 }
 
 TEST(AtomicFile, MissingFolderIsNamed) {

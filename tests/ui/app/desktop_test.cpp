@@ -3,6 +3,7 @@
 #include "core/commands/command_table.h"
 #include "core/model/document_templates.h"
 #include "core/model/messages.h"
+#include "core/model/output_texts.h"
 #include "core/model/version.h"
 #include "support/fake_ui_port.h"
 #include "ui/app/child_frame.h"
@@ -34,10 +35,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <sys/resource.h>
 #include <vector>
 
 namespace flowmar {
@@ -454,6 +457,72 @@ TEST(CommandLinePrinting, EndsWithAStatusThatSaysWhetherThePagesWereWritten) {
         app.initInstance({boosters, QStringLiteral("--print")});
         EXPECT_EQ(app.exitStatus(), static_cast<int>(PrintStatus::CannotPrint));
         EXPECT_NE(err.str().find(messages::kNoPrinter), std::string::npos) << err.str();
+    }
+}
+
+// --print-to writes its PDF by the one rule for every output: never through a link onto the
+// model it prints, never over a folder, and a PDF cut short (a full disk, here a file-size limit)
+// leaves the previous PDF whole. Each ends with CannotPrint and says why.
+TEST(CommandLinePrinting, NeverWritesOverTheModelOrLeavesACutPdf) {
+    QTemporaryDir folder;
+    const std::filesystem::path dir = folder.path().toStdString();
+    const std::filesystem::path model = dir / "m.dct";
+    std::filesystem::copy_file((kExamples + QStringLiteral("/boosters.dct")).toStdString(), model);
+    std::filesystem::create_symlink(model, dir / "link.pdf");
+    std::filesystem::create_hard_link(model, dir / "second.pdf");
+    std::filesystem::create_directory(dir / "folder.pdf");
+    std::ofstream(dir / "previous.pdf") << "the previous PDF";
+    const auto contents = [](const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    const std::string modelBytes = contents(model);
+    struct Case {
+        const char* why;
+        const char* pdf;
+        std::string said;
+        rlim_t fileSizeLimit; // 0 for none
+    };
+    const std::vector<Case> cases{
+        {"a symbolic link to the model", "link.pdf", output_texts::sameFileAsInput(model.string()),
+         0},
+        {"a second name of the model's file", "second.pdf",
+         output_texts::sameFileAsInput(model.string()), 0},
+        {"a folder", "folder.pdf", std::string(messages::kFileIsFolder), 0},
+        {"a file-size limit that cuts the PDF", "previous.pdf",
+         output_texts::notReadBack(output_texts::kPdfCutShort), 4096},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path pdf = dir / c.pdf;
+        const std::string before = std::filesystem::is_regular_file(pdf) ? contents(pdf) : "";
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.fileSizeLimit > 0) {
+            rlimit small = saved;
+            small.rlim_cur = c.fileSizeLimit;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        std::ostringstream err;
+        CFlowmarApp app(err);
+        app.initInstance({QString::fromStdString(model.string()), QStringLiteral("--print-to"),
+                          QString::fromStdString(pdf.string())});
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_EQ(app.exitStatus(), static_cast<int>(PrintStatus::CannotPrint)) << c.why;
+        EXPECT_NE(err.str().find(messages::cannotPrintTo(pdf.string(), c.said)), std::string::npos)
+            << c.why << ": " << err.str();
+        EXPECT_EQ(contents(model), modelBytes) << c.why;
+        if (std::filesystem::is_regular_file(pdf)) {
+            EXPECT_EQ(contents(pdf), before) << c.why;
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.pdf")) << c.why;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Hidden | QDir::Files).filter(".saving-"),
+                  QStringList())
+            << c.why << ": no temporary is left";
     }
 }
 
