@@ -58,8 +58,13 @@ bool runDuctDetailsAtPage(CFlowmarDoc& doc, UiPort& port, int pageInFront) {
 }
 
 bool runShockLossesCommand(CFlowmarDoc& doc, UiPort& port) {
+    return runShockLossesAtPage(doc, port, 0);
+}
+
+bool runShockLossesAtPage(CFlowmarDoc& doc, UiPort& port, int pageInFront) {
     doc.setModifiedFlag();
-    const ShockLossValues before = shockLossesFromDocument(doc);
+    ShockLossValues before = shockLossesFromDocument(doc);
+    before.pageInFront = pageInFront;
     ShockLossValues values = before;
     if (!port.runShockLosses(values)) {
         return false;

@@ -29,9 +29,11 @@ void applyImperialDefaults(CFlowmarDoc& doc);
 bool runDuctDetailsCommand(CFlowmarDoc& doc, UiPort& port);
 bool runDuctDetailsAtPage(CFlowmarDoc& doc, UiPort& port, int pageInFront);
 
-// Shock Losses (32778): marks the model modified, runs the sheet, on OK takes every value back.
-// No view update follows. Returns true on OK.
+// Shock Losses (32778): marks the model modified, runs the sheet at the page Execute names (the
+// entrance and exit otherwise), on OK takes every value back. No view update follows. Returns
+// true on OK.
 bool runShockLossesCommand(CFlowmarDoc& doc, UiPort& port);
+bool runShockLossesAtPage(CFlowmarDoc& doc, UiPort& port, int pageInFront);
 
 // Fixed Quantity Tool (32793): marks the model modified, sets fixedQuantityApplied from the
 // solution mode, runs the dialog and on OK stores the quantity (SI), its location and the

@@ -21,7 +21,7 @@ ExecuteResult Execute(CFlowmarDoc& doc, UiPort& port) {
         runDuctDetailsAtPage(doc, port, run.sheetPage);
         break;
     case InputSheet::ShockLosses:
-        runShockLossesCommand(doc, port);
+        runShockLossesAtPage(doc, port, run.sheetPage);
         assembleShockLossesAfterSheet(doc);
         break;
     case InputSheet::None:

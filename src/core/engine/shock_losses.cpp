@@ -22,26 +22,32 @@ bool outsideDuct(double distance, double ductLength) {
     return distance < 0 || !withinDuctLength(distance, ductLength);
 }
 
-std::string_view firstRowFault(const CFlowmarDoc& doc, int r) {
+// A row's first value the solution cannot take, and the page of the sheet that shows it.
+struct RowFault {
+    std::string_view message;
+    ShockLossPage page = ShockLossPage::EntryExit;
+};
+
+RowFault firstRowFault(const CFlowmarDoc& doc, int r) {
     const double length = doc.ductLength;
     if (outsideDuct(doc.smoothElbowDistance[r], length)) {
-        return messages::kSmoothElbowDistance;
+        return {messages::kSmoothElbowDistance, ShockLossPage::SmoothElbow};
     }
     if (outsideDuct(doc.mitredElbowDistance[r], length)) {
-        return messages::kMitredElbowDistance;
+        return {messages::kMitredElbowDistance, ShockLossPage::ElbowMiter};
     }
     if (outsideDuct(doc.damperDistance[r], length)) {
-        return messages::kDamperDistance;
+        return {messages::kDamperDistance, ShockLossPage::Dampers};
     }
     if (outsideDuct(doc.screenDistance[r], length)) {
-        return messages::kScreenDistance;
+        return {messages::kScreenDistance, ShockLossPage::Screen};
     }
     if (outsideDuct(doc.fixedResistanceDistance[r], length)) {
-        return messages::kFixedResistanceDistance;
+        return {messages::kFixedResistanceDistance, ShockLossPage::FixedResistance};
     }
     const double value = doc.fixedResistanceValue[r];
     if (!(value >= 0 && value <= limits::kMaxFixedResistance)) {
-        return messages::kFixedResistanceValue;
+        return {messages::kFixedResistanceValue, ShockLossPage::FixedResistance};
     }
     return {};
 }
@@ -94,9 +100,9 @@ double transitionFactor(int ductType, double upstreamArea, double downstreamArea
 bool validateShockLosses(CFlowmarDoc& doc, ExecuteResult& run) {
     doc.shockErrorFlag = 0;
     for (int r = 1; r <= kShockLossRows; ++r) {
-        if (const auto fault = firstRowFault(doc, r); !fault.empty()) {
+        if (const RowFault fault = firstRowFault(doc, r); !fault.message.empty()) {
             doc.shockErrorFlag = 1;
-            run.stop(fault, InputSheet::ShockLosses);
+            run.stop(fault.message, InputSheet::ShockLosses, int(fault.page));
             return false;
         }
     }

@@ -33,6 +33,7 @@ struct ShockLossValues {
     int entryTypeIndex = 4;
     int exitTypeIndex = 4;
     std::array<ShockLossRowValues, 21> rows{}; // rows 1..20
+    int pageInFront = 0; // read only: the page, in tab order, the sheet opens at
 };
 
 ShockLossValues shockLossesFromDocument(const CFlowmarDoc& doc);

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace flowmar {
@@ -212,8 +213,9 @@ CShockLossSheet::CShockLossSheet(const ShockLossValues& values, QWidget* parent,
     layout->addWidget(m_tabs);
     layout->addWidget(m_buttons);
 
-    m_tabs->setCurrentIndex(0);
-    activate(0);
+    const int inFront = std::clamp(values.pageInFront, 0, m_tabs->count() - 1);
+    m_tabs->setCurrentIndex(inFront);
+    activate(inFront);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CShockLossSheet::activate);
 }
 

@@ -1,4 +1,5 @@
 #include "core/commands/execute_command.h"
+#include "core/input/shock_loss_pages.h"
 #include "core/input/shock_loss_values.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/messages.h"
@@ -50,6 +51,7 @@ TEST(ExecuteCommand, AssemblesTheShockLossesAsTheSheetLeftThem) {
     doc.screenDistance[1] = 2000;
     FakeUiPort port;
     port.onShockLosses = [](ShockLossValues& values) {
+        EXPECT_EQ(values.pageInFront, int(ShockLossPage::Screen)) << "the page with the screen";
         values.rows[1].screenDistance = 255;
         return true;
     };

@@ -187,8 +187,10 @@ TEST(ShockLossSheet, ImperialPagesShowFeetAndPracticalUnits) {
 TEST(ShockLossSheet, ACellThatIsNoNumberIsNamedAndSelected) {
     testing::FakeUiPort port;
     CFlowmarDoc doc = ductWithLosses();
-    CShockLossSheet sheet(shockLossesFromDocument(doc), nullptr, &port);
-    clickTab(sheet, ShockLossPage::Dampers);
+    ShockLossValues values = shockLossesFromDocument(doc);
+    values.pageInFront = int(ShockLossPage::Dampers); // as Execute opens it for a damper
+    CShockLossSheet sheet(values, nullptr, &port);
+    ASSERT_EQ(sheet.tabs()->currentWidget(), sheet.gridPage(ShockLossPage::Dampers));
     GridControl* dampers = sheet.gridPage(ShockLossPage::Dampers)->grid();
     ASSERT_TRUE(dampers->enterText(4, 1, QStringLiteral("2,500")));
     sheet.gridPage(ShockLossPage::Dampers)->calculateButton()->click();
