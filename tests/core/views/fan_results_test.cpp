@@ -1,6 +1,7 @@
 #include "core/engine/execute.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/units.h"
+#include "core/views/fan_curve_form.h"
 #include "core/views/fan_results.h"
 #include "core/views/fan_results_chart.h"
 #include "support/models.h"
@@ -349,6 +350,20 @@ TEST(FanPagePlan, BlocksLandWholeOnTheirPages) {
         EXPECT_EQ(plan.pageOf, c.pages) << c.why;
         EXPECT_EQ(plan.pageCount, c.pages.empty() ? 1 : c.pages.back()) << c.why;
     }
+}
+
+// A pressure on a rounding edge is rounded once, from the stored value, wherever it is shown: a
+// view that rounded to whole pascals first (4025 Pa) would show 4.03 kPa beside 4.02.
+TEST(FanResults, APressureOnARoundingEdgeShowsTheSameDigitsInEveryView) {
+    CFlowmarDoc doc = modelWithSegments();
+    const int i = addCurveFan(doc, 100, {{6000, 2, 60}, {1000, 8, 70}});
+    runsAt(doc, i, 4024.99999, 5, 70);
+    EXPECT_EQ(fanResultsGrid(doc).shownText(1, 5), "4.02");
+    EXPECT_EQ(fanCurveFormContent(doc).texts.at(fan_curve_form::kPressure), "4.02");
+    const std::vector<std::string> lines = fanResultsLines(doc);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Fan Pressure = 4.02 (kPa)") != std::string::npos;
+    }));
 }
 
 } // namespace
