@@ -211,11 +211,14 @@ void saveFanWindows(flowmar::UiPort& port, const QString& fanDatabase, const QDi
     refused.rows[1] = {1700, 8, 75, 0};
     refused.rows[2] = {3500, 14, 60, 0};
     refused.rows[4] = {800, 17, 62, 0};
-    flowmar::reopenCurveEditor(refused);
+    // Sorted by pressure, 1700 Pa at 8 m³/s follows 3500 Pa at 14 m³/s: the row typed first.
+    const flowmar::CurveFault fault{flowmar::messages::kCurveSequence, 1,
+                                    flowmar::kCurveQuantityColumn};
+    flowmar::reopenCurveEditor(refused, fault);
     flowmar::CDialogFanDatabase refusedEditor(refused, port);
     save(refusedEditor, dir, QStringLiteral("dialog-fan-curve-refused"));
     QMessageBox message(QMessageBox::Warning, QStringLiteral("Flowmar"),
-                        flowmar::coreText(flowmar::messages::kCurveSequence), QMessageBox::Ok);
+                        flowmar::coreText(fault.message()), QMessageBox::Ok);
     save(message, dir, QStringLiteral("dialog-fan-curve-refused-message"));
 
     flowmar::SelectFanValues select;
