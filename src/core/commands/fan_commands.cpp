@@ -71,6 +71,15 @@ void swapFanResults(DuctResults& r, int a, int b) {
     std::swap(r.fanOffCurve[a], r.fanOffCurve[b]);
 }
 
+void clearFanResults(DuctResults& r, int i) {
+    r.fanSegment[i] = 0;
+    r.fanUsesFixedPressure[i] = 0;
+    r.fanUsesCurve[i] = 0;
+    r.fanPressure[i] = 0;
+    r.fanEfficiency[i] = 0;
+    r.fanOffCurve[i] = 0;
+}
+
 } // namespace
 
 void runAddFanCommand(CFlowmarDoc& doc, UiPort& port) {
@@ -146,13 +155,19 @@ void runDeleteFanCommand(CFlowmarDoc& doc, UiPort& port) {
     if (number < 1 || number > count) {
         port.showMessage(messages::noSuchFan(number, count), MessageIcon::Warning);
     } else {
-        // The place after the last fan moves down too: it may hold an abandoned entry.
+        // The place after the last fan moves down too: it may hold an abandoned entry. Each later
+        // fan takes its results from the last Execute with it, so that until the next Execute
+        // no fan shows another's operating point; the deleted fan's results go.
         for (int place = number; place < kMaxFans && place <= count; ++place) {
             storeDuctFan(doc, place, ductFanOf(doc, place + 1));
+            if (place < count) {
+                swapFanResults(doc.results, place, place + 1);
+            }
         }
         if (count == kMaxFans) {
             storeDuctFan(doc, kMaxFans, DuctFan{});
         }
+        clearFanResults(doc.results, count);
         doc.fanCount = count - 1;
     }
     doc.updateAllViews();

@@ -275,6 +275,29 @@ TEST(SortFans, EqualDistancesMayChangeOrder) {
 
 // After a sort every fan keeps its own operating point: on the boosters example with fan 3 moved
 // to 500 m, the results of the last Execute match, fan by fan, those of the sorted model run again.
+TEST(DeleteFan, EachLaterFanKeepsItsOwnResults) {
+    FileRead<CFlowmarDoc> read = readModelFile(std::string(FLOWMAR_EXAMPLES) + "/boosters.dct");
+    ASSERT_TRUE(read.ok());
+    CFlowmarDoc& doc = *read.document;
+    ASSERT_EQ(doc.fanCount, 3);
+    ASSERT_TRUE(Execute(doc));
+    const DuctResults before = doc.results;
+    FakeUiPort port;
+    port.onFanNumber = [](FanNumberDialog, int& n) {
+        n = 2;
+        return true;
+    };
+    runDeleteFanCommand(doc, port);
+    const DuctResults& r = doc.results;
+    EXPECT_EQ(r.fanSegment[1], before.fanSegment[1]);
+    EXPECT_EQ(r.fanPressure[1], before.fanPressure[1]);
+    EXPECT_EQ(r.fanSegment[2], before.fanSegment[3]) << "the third fan is now the second";
+    EXPECT_EQ(r.fanPressure[2], before.fanPressure[3]);
+    EXPECT_EQ(r.fanEfficiency[2], before.fanEfficiency[3]);
+    EXPECT_EQ(r.fanSegment[3], 0) << "nothing is left of the deleted fan";
+    EXPECT_EQ(r.fanPressure[3], 0);
+}
+
 TEST(SortFans, EachFanTakesItsOwnResults) {
     FileRead<CFlowmarDoc> read = readModelFile(std::string(FLOWMAR_EXAMPLES) + "/boosters.dct");
     ASSERT_TRUE(read.ok());
