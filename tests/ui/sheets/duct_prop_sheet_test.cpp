@@ -357,6 +357,27 @@ TEST(DuctPropSheet, ImperialLeakagePageShowsItsOwnEndLabels) {
     EXPECT_EQ(box->text(), QStringLiteral("950.0"));
 }
 
+// The sheet opens with the focus in the first box of the page in front, so that a person who
+// types at once types into it: Length on Resistance, the grid on Zones when Execute opens there.
+TEST(DuctPropSheet, OpensWithTheFocusInThePagesFirstBox) {
+    testing::FakeUiPort port;
+    DuctDetailsValues values;
+    {
+        CDuctPropSheet sheet(values, port);
+        sheet.show();
+        sheet.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        EXPECT_EQ(QApplication::focusWidget(), sheet.control(resistance_page::kLength));
+    }
+    values.pageInFront = kZonesPage;
+    CDuctPropSheet sheet(values, port);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    ASSERT_EQ(sheet.tabs()->currentWidget(), sheet.zonesPage());
+    EXPECT_EQ(QApplication::focusWidget(), &sheet.zonesPage()->grid()->view());
+}
+
 // The tab order follows the layout: length, the diameter list, its Edit button and box, then the
 // duct types, their Edit button and the friction factor.
 TEST(DuctPropSheet, TabWalksTheResistancePageInLayoutOrder) {
