@@ -23,7 +23,7 @@ using DuctFileRead = FileRead<CFlowmarDoc>;
 // impossible text length, or claims more fans (0..100) or leakage paths (0..99) than a model
 // has. Zone counts above 10, segment counts above 100 and curve point counts above 15 are
 // derived or re-checked values and are clamped into their tables instead. Bytes after the tail
-// are never looked at.
+// make the file unreadable: they are a file cut from something longer, or two files joined.
 DuctFileRead readDuctFile(const std::filesystem::path& path);
 
 // The same from bytes in memory; `fileName` is the name the messages give.

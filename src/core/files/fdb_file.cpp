@@ -67,7 +67,10 @@ FanDatabaseFileRead readFanDatabaseBytes(std::span<const std::uint8_t> bytes,
     ArchiveReader in(bytes);
     doc->fanCount = in.readInt32();
     doc->lastEditedFan = in.readInt32();
-    in.readInt32(); // the edit-in-progress flag, see the header
+    // The edit-in-progress flag is read past and left at 0: a 1 saved by a program stopped in
+    // the middle of an Add Fan would send the next Add Fan over an existing fan, and no command
+    // can be running in a database just opened.
+    in.readInt32();
     if (!in.ok()) {
         return fail(faultText(in.fault()));
     }

@@ -22,8 +22,8 @@ using FanDatabaseFileRead = FileRead<CFanDatabaseDoc>;
 // state of a new database. Fails with "Cannot open "<file>": <fault>." when the file is missing
 // or unreadable, ends early, holds an impossible text length, a fan count outside 0..100 or a
 // point count outside 0..15. The edit-in-progress flag is cleared: it describes a command that
-// cannot be running in a freshly opened database. Bytes after the last field are never looked
-// at.
+// cannot be running in a freshly opened database. Bytes after the last field make the file
+// unreadable too: they are a file cut from something longer, or two files joined.
 FanDatabaseFileRead readFanDatabaseFile(const std::filesystem::path& path);
 
 // The same from bytes in memory; `fileName` is the name the messages give.

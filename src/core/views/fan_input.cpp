@@ -184,16 +184,15 @@ FanReport fanInputReport(const CFlowmarDoc& doc, int pageWidth, int h) {
     return report;
 }
 
-std::vector<Drawing> fanInputPages(const CFlowmarDoc& doc, const PageRect& page,
-                                   const TextMetrics& metrics) {
-    const int h = reportTextHeight(metrics);
+std::vector<Drawing> fanInputPages(const CFlowmarDoc& doc, const PageRect& page) {
+    const int h = reportFontHeight();
     return drawFanReportPages(fanInputReport(doc, static_cast<int>(page.right - page.left), h),
                               page, h);
 }
 
 std::vector<std::string> fanInputLines(const CFlowmarDoc& doc) {
     const int pageWidth = static_cast<int>(kA4Portrait.right - kA4Portrait.left);
-    return fanReportLines(fanInputReport(doc, pageWidth, reportTextHeight(defaultTextMetrics())));
+    return fanReportLines(fanInputReport(doc, pageWidth, reportFontHeight()));
 }
 
 } // namespace flowmar

@@ -32,8 +32,7 @@ GridContent fanInputGrid(const CFlowmarDoc& doc);
 FanReport fanInputReport(const CFlowmarDoc& doc, int pageWidth, int h);
 
 // Every printed page laid out in the printable area page.
-std::vector<Drawing> fanInputPages(const CFlowmarDoc& doc, const PageRect& page,
-                                   const TextMetrics& metrics = defaultTextMetrics());
+std::vector<Drawing> fanInputPages(const CFlowmarDoc& doc, const PageRect& page);
 
 // The listing as plain text lines (see fanReportLines), for an A4 portrait page.
 std::vector<std::string> fanInputLines(const CFlowmarDoc& doc);

@@ -205,9 +205,8 @@ FanReport fanResultsReport(const CFlowmarDoc& doc, int pageWidth, int h) {
     return report;
 }
 
-std::vector<Drawing> fanResultsPages(const CFlowmarDoc& doc, const PageRect& page,
-                                     const TextMetrics& metrics) {
-    const int h = reportTextHeight(metrics);
+std::vector<Drawing> fanResultsPages(const CFlowmarDoc& doc, const PageRect& page) {
+    const int h = reportFontHeight();
     const FanReport report = fanResultsReport(doc, static_cast<int>(page.right - page.left), h);
     return drawFanReportPages(report, page, h, [&doc](Drawing& drawing, int fan, Point reference) {
         drawFanResultsChart(drawing, doc, fan, reference);
@@ -216,7 +215,7 @@ std::vector<Drawing> fanResultsPages(const CFlowmarDoc& doc, const PageRect& pag
 
 std::vector<std::string> fanResultsLines(const CFlowmarDoc& doc) {
     const int pageWidth = static_cast<int>(kA4Portrait.right - kA4Portrait.left);
-    return fanReportLines(fanResultsReport(doc, pageWidth, reportTextHeight(defaultTextMetrics())));
+    return fanReportLines(fanResultsReport(doc, pageWidth, reportFontHeight()));
 }
 
 } // namespace flowmar

@@ -41,8 +41,7 @@ GridContent fanResultsGrid(const CFlowmarDoc& doc, bool firstDisplay = false);
 FanReport fanResultsReport(const CFlowmarDoc& doc, int pageWidth, int h);
 
 // Every printed page laid out in the printable area page, each curve fan with its chart.
-std::vector<Drawing> fanResultsPages(const CFlowmarDoc& doc, const PageRect& page,
-                                     const TextMetrics& metrics = defaultTextMetrics());
+std::vector<Drawing> fanResultsPages(const CFlowmarDoc& doc, const PageRect& page);
 
 // The report as plain text lines (see fanReportLines), for an A4 portrait page.
 std::vector<std::string> fanResultsLines(const CFlowmarDoc& doc);

@@ -34,6 +34,12 @@ int reportTextHeight(const TextMetrics& metrics) {
     return std::isfinite(height) && height > 0 ? static_cast<int>(std::lround(height)) : 1;
 }
 
+int reportFontHeight() {
+    constexpr int kReferenceDpi = 600;
+    constexpr int devicePixels = (kReferenceDpi * 10 * kReportPointSize / 72 + 5) / 10;
+    return static_cast<int>(std::lround(devicePixels * kTenthMillimetresPerInch / kReferenceDpi));
+}
+
 Drawing drawTextReport(const TextReport& report, const PageRect& page, const TextMetrics& metrics) {
     Drawing drawing(Extent{page.left, page.top, page.right, page.bottom}, kTenthMillimetresPerInch);
     const Font font = reportFont();

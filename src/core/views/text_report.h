@@ -43,6 +43,11 @@ Font reportFont();
 
 // h: the height of a line of text in the report font, in whole 0.1 mm as a printer measures it.
 int reportTextHeight(const TextMetrics& metrics);
+// The fan reports' h: the height of the 10-point report font itself, not of a line of its text,
+// in whole 0.1 mm. A font of n points is (dpi × 10n / 72 + 5) / 10 pixels high on a device; at a
+// printer's 600 dpi that is 83 pixels, 35 units. The reports lay out at 600 dpi whatever the
+// printer, so that their pages break the same everywhere.
+int reportFontHeight();
 
 // The page: the heading at (0, top − 100); a rule across the printable area 2h lower, whose y is
 // the new top T; the title at (100, T − 200); row k (from 0) at T − 200 − 3h − 2hk. Nothing is

@@ -62,12 +62,19 @@ CLeakagePage::CLeakagePage(LeakagePage& page, QWidget* parent)
     layout->addWidget(add(kFabricRange, new QLabel));
 
     // Every move of the slider, by mouse or keyboard, writes the box; typing does not move it.
-    connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
+    // So does every touch that leaves it where it was (Home at the left end, the thumb pressed
+    // and released): the box then shows the slider's value in place of a typed one.
+    const auto writeBox = [this](int position) {
         if (!m_showing) {
             m_page.moveSlider(position);
             showText(kResistance, m_page.resistanceText());
         }
-    });
+    };
+    connect(m_slider, &QSlider::valueChanged, this, writeBox);
+    connect(m_slider, &QSlider::actionTriggered, this,
+            [this, writeBox] { writeBox(m_slider->sliderPosition()); });
+    connect(m_slider, &QSlider::sliderReleased, this,
+            [this, writeBox] { writeBox(m_slider->sliderPosition()); });
 }
 
 void CLeakagePage::opened() {

@@ -9,8 +9,8 @@ CFanInputView::CFanInputView(CFlowmarDoc& document, QWidget* parent)
     : FanGridView(
           document, fan_input::kStatusText,
           [](const CFlowmarDoc& doc, bool) { return fanInputGrid(doc); },
-          [](const CFlowmarDoc& doc, const PageRect& page, const TextMetrics& metrics) {
-              return fanInputPages(doc, page, metrics);
+          [](const CFlowmarDoc& doc, const PageRect& page, const TextMetrics&) {
+              return fanInputPages(doc, page);
           },
           parent) {}
 

@@ -11,8 +11,8 @@ CFanView::CFanView(CFlowmarDoc& document, QWidget* parent)
           [](const CFlowmarDoc& doc, bool firstDisplay) {
               return fanResultsGrid(doc, firstDisplay);
           },
-          [](const CFlowmarDoc& doc, const PageRect& page, const TextMetrics& metrics) {
-              return fanResultsPages(doc, page, metrics);
+          [](const CFlowmarDoc& doc, const PageRect& page, const TextMetrics&) {
+              return fanResultsPages(doc, page);
           },
           parent) {}
 

@@ -194,6 +194,15 @@ TEST(FanInputReport, PrintedWhateverTheSolutionAndSplitOnlyBetweenFans) {
     }
     EXPECT_EQ(fan, 12);
     EXPECT_TRUE(hasText(pages[0], "Flowmar Version 1.0 - Fan Input Data"));
+    // The lines of a block step by 5h/4 with h the 10-point font's own height: 43 units.
+    const std::vector<Text> first = pages[0].texts();
+    const auto at = [&](std::string_view start) {
+        return std::find_if(first.begin(), first.end(),
+                            [&](const Text& t) { return t.text.starts_with(start); });
+    };
+    ASSERT_NE(at("Fan Number = 1"), first.end());
+    ASSERT_NE(at("No Fan Manufacturer Given"), first.end());
+    EXPECT_EQ(at("Fan Number = 1")->topLeft.y - at("No Fan Manufacturer Given")->topLeft.y, 43);
 }
 
 } // namespace

@@ -29,6 +29,12 @@ TEST(ReportTextHeight, IsTheFontsCellInWholeTenthsOfAMillimetre) {
     EXPECT_EQ(reportFont(), (Font{10, "Arial", false}));
 }
 
+// The fan reports step by the font's own height: (600 × 100 / 72 + 5) / 10 = 83 pixels of a
+// 600 dpi printer, 35.1 units, so that a line step 5h/4 is 43.
+TEST(ReportFontHeight, IsTheTenPointFontAtAPrintersResolution) {
+    EXPECT_EQ(reportFontHeight(), 35);
+}
+
 TEST(DrawTextReport, LaysOutHeadingRuleTitleAndRowsEveryTwoLines) {
     const Drawing page =
         drawTextReport(sampleReport(), PageRect{0, 0, 2000, -2800}, FortyUnitLines());

@@ -355,6 +355,9 @@ TEST(DuctPropSheet, ImperialLeakagePageShowsItsOwnEndLabels) {
               (std::vector<std::string>{"Value must be between 950.00 and 1450000."}));
     page->slider()->setValue(0);
     EXPECT_EQ(box->text(), QStringLiteral("950.0"));
+    retype(box, QStringLiteral("949"));
+    QTest::keyClick(page->slider(), Qt::Key_Home);
+    EXPECT_EQ(box->text(), QStringLiteral("950.0")) << "Home at the left end still writes the box";
 }
 
 // The sheet opens with the focus in the first box of the page in front, so that a person who

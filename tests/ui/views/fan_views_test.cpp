@@ -153,8 +153,8 @@ TEST_F(FanViews, FanResultsPrintAPageForEachCurveFanWithItsChart) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_folder.filePath(QStringLiteral("measure.pdf")));
     QPainter painter(&printer);
-    const std::vector<Drawing> pages = fanResultsPages(
-        *frame.activeDocument(), printablePageRect(printer), QtTextMetrics(printer));
+    const std::vector<Drawing> pages =
+        fanResultsPages(*frame.activeDocument(), printablePageRect(printer));
     painter.end();
     ASSERT_EQ(pages.size(), 3u);
     for (std::size_t p = 0; p < pages.size(); ++p) {
