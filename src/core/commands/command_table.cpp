@@ -27,7 +27,8 @@ constexpr std::array kCommands{
     CommandInfo{kPrintPreview, "Print Pre&view"},
     CommandInfo{kPrintSetup, "P&rint Setup..."},
     CommandInfo{kExit, "E&xit"},
-    CommandInfo{kUndo, "&Undo", StandardKey::Undo},
+    CommandInfo{kUndo, "&Undo", StandardKey::Undo, theme("edit-undo")},
+    CommandInfo{kRedo, "&Redo", StandardKey::Redo, theme("edit-redo")},
     CommandInfo{kCut, "Cu&t", StandardKey::Cut},
     CommandInfo{kCopy, "&Copy", StandardKey::Copy},
     CommandInfo{kPaste, "&Paste", StandardKey::Paste},
@@ -77,7 +78,7 @@ constexpr std::array kCommands{
 constexpr std::array kFileMenu{kFileNew,     kFileOpen,    kClose,     kSave,         kSaveAs,
                                kSaveGraphAs, kSeparator,   kPrint,     kPrintPreview, kPrintSetup,
                                kSeparator,   kRecentFiles, kSeparator, kExit};
-constexpr std::array kEditMenu{kUndo, kCut, kCopy, kPaste};
+constexpr std::array kEditMenu{kUndo, kRedo, kSeparator, kCut, kCopy, kPaste};
 constexpr std::array kViewMenu{kToolbar,  kStatusBar,        kSeparator, kSummaryOfInput,
                                kFanInput, kSummaryOfResults, kFanCurve,  kFanResults,
                                kGraph,    kDesignChecks,     kSeparator, kShadeDesignRanges};
@@ -105,14 +106,36 @@ constexpr std::array kMenuBar{
     MenuInfo{"&Help", MenuShown::Always, kHelpMenu},
 };
 
-constexpr std::array kDuctToolbar{
-    kFileNew,   kFileOpen,         kSave,        kSeparator,         kPrint,     kAbout,
-    kSeparator, kDuctDetails,      kShockLosses, kFixedQuantityTool, kSeparator, kAddFan,
-    kEditFan,   kDeleteFan,        kSeparator,   kExecute,           kSeparator, kSummaryOfInput,
-    kFanInput,  kSummaryOfResults, kFanResults,  kFanCurve,          kGraph,     kDesignChecks};
-constexpr std::array kDatabaseToolbar{kFileNew, kFileOpen, kSave,      kSeparator,
-                                      kPrint,   kAbout,    kSeparator, kDatabaseAddFan,
-                                      kEditFan, kDeleteFan};
+constexpr std::array kDuctToolbar{kFileNew,
+                                  kFileOpen,
+                                  kSave,
+                                  kSeparator,
+                                  kUndo,
+                                  kRedo,
+                                  kSeparator,
+                                  kPrint,
+                                  kAbout,
+                                  kSeparator,
+                                  kDuctDetails,
+                                  kShockLosses,
+                                  kFixedQuantityTool,
+                                  kSeparator,
+                                  kAddFan,
+                                  kEditFan,
+                                  kDeleteFan,
+                                  kSeparator,
+                                  kExecute,
+                                  kSeparator,
+                                  kSummaryOfInput,
+                                  kFanInput,
+                                  kSummaryOfResults,
+                                  kFanResults,
+                                  kFanCurve,
+                                  kGraph,
+                                  kDesignChecks};
+constexpr std::array kDatabaseToolbar{
+    kFileNew, kFileOpen, kSave,      kSeparator,      kUndo,    kRedo,     kSeparator,
+    kPrint,   kAbout,    kSeparator, kDatabaseAddFan, kEditFan, kDeleteFan};
 
 constexpr std::array kDuctViews{kSummaryOfInput, kFanInput, kSummaryOfResults, kFanCurve,
                                 kFanResults,     kGraph,    kDesignChecks};
@@ -186,7 +209,14 @@ CommandState commandState(int id, const CommandContext& context) {
         break;
     case kSave:
     case kSaveAs:
-        state.enabled = isCommandEnabled(id, context.document);
+        // Both kinds of document save, a duct model as ".dct" or JSON.
+        state.enabled = context.document != ActiveDocument::None;
+        break;
+    case kUndo:
+        state.enabled = !context.undoCommand.empty();
+        break;
+    case kRedo:
+        state.enabled = !context.redoCommand.empty();
         break;
     case kPrint:
     case kPrintPreview:
@@ -247,6 +277,35 @@ CommandState commandState(int id, const CommandContext& context) {
         break;
     }
     return state;
+}
+
+std::string commandMenuText(int id, const CommandContext& context) {
+    const CommandInfo* command = findCommand(id);
+    std::string text = command == nullptr ? std::string() : std::string(command->menuText);
+    const std::string& named = id == kUndo   ? context.undoCommand
+                               : id == kRedo ? context.redoCommand
+                                             : std::string();
+    if (!named.empty()) {
+        text += " " + named;
+    }
+    return text;
+}
+
+std::string commandName(int id) {
+    const CommandInfo* command = findCommand(id);
+    std::string name;
+    if (command == nullptr) {
+        return name;
+    }
+    for (const char c : command->menuText) {
+        if (c != '&') {
+            name += c;
+        }
+    }
+    if (name.ends_with("...")) {
+        name.resize(name.size() - 3);
+    }
+    return name;
 }
 
 bool menuShown(const MenuInfo& menu, const CommandContext& context) {

@@ -29,7 +29,8 @@ inline constexpr int kSaveGraphAs = 32900; // the Graph View's picture as PNG, S
 inline constexpr int kCopy = 57634;
 inline constexpr int kCut = 57635;
 inline constexpr int kPaste = 57637;
-inline constexpr int kUndo = 57643;
+inline constexpr int kUndo = 57643; // the box being edited, else the document's last command
+inline constexpr int kRedo = 57644;
 // View: the two bars, then one command per view of a duct model (its template's id)
 inline constexpr int kToolbar = 59392;
 inline constexpr int kStatusBar = 59393;
@@ -88,6 +89,7 @@ enum class StandardKey {
     Print,
     HelpContents,
     Undo,
+    Redo, // Ctrl+Y and Ctrl+Shift+Z
     Cut,
     Copy,
     Paste,
@@ -146,6 +148,10 @@ struct CommandContext {
     bool toolbarShown = true; // View > Toolbar
     bool statusBarShown = true;
     bool shadeDesignRanges = false; // View > Shade Design Check Ranges
+    // The active document's commands that Undo and Redo would take back and do again; empty
+    // when there is none.
+    std::string undoCommand;
+    std::string redoCommand;
 };
 
 struct CommandState {
@@ -155,6 +161,12 @@ struct CommandState {
 };
 
 CommandState commandState(int id, const CommandContext& context);
+// What the menu shows for the command: its menu text, except that Undo and Redo name the command
+// they would take back or do again ("&Undo Duct Details").
+std::string commandMenuText(int id, const CommandContext& context);
+// The command as a history step names it: its menu text without the access key's "&" and the
+// "..." of a command that opens a dialog ("Duct Details", "Study").
+std::string commandName(int id);
 bool menuShown(const MenuInfo& menu, const CommandContext& context);
 // The toolbar to show: none when hidden, else the duct toolbar while a duct model is active and
 // the fan database toolbar otherwise.
@@ -162,16 +174,6 @@ Toolbar toolbarFor(const CommandContext& context);
 
 // The views of a duct model that this version can show.
 bool ductViewAvailable(int templateId);
-
-// Whether a document of the kind allows the command. A duct model is written only through the
-// question to save a modified model when it closes: Save and Save As stay disabled while one is
-// active.
-constexpr bool isCommandEnabled(int command, ActiveDocument active) {
-    if (active == ActiveDocument::DuctModel) {
-        return command != commands::kSave && command != commands::kSaveAs;
-    }
-    return active != ActiveDocument::None;
-}
 
 // An entry of the Window menu's list of open windows, numbered from 1: the window's caption (the
 // template's title, which never names the document) and the document's file name, so two models'

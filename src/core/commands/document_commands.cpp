@@ -45,7 +45,6 @@ bool runDuctDetailsCommand(CFlowmarDoc& doc, UiPort& port) {
 }
 
 bool runDuctDetailsAtPage(CFlowmarDoc& doc, UiPort& port, int pageInFront) {
-    doc.setModifiedFlag();
     DuctDetailsValues before = ductDetailsFromDocument(doc);
     before.pageInFront = pageInFront;
     DuctDetailsValues values = before;
@@ -62,7 +61,6 @@ bool runShockLossesCommand(CFlowmarDoc& doc, UiPort& port) {
 }
 
 bool runShockLossesAtPage(CFlowmarDoc& doc, UiPort& port, int pageInFront) {
-    doc.setModifiedFlag();
     ShockLossValues before = shockLossesFromDocument(doc);
     before.pageInFront = pageInFront;
     ShockLossValues values = before;
@@ -74,7 +72,6 @@ bool runShockLossesAtPage(CFlowmarDoc& doc, UiPort& port, int pageInFront) {
 }
 
 bool runFixedQuantityToolCommand(CFlowmarDoc& doc, UiPort& port) {
-    doc.setModifiedFlag();
     doc.fixedQuantityApplied = doc.solutionMode != kFanMode ? 1 : 0;
     FixedQuantityValues values;
     values.unitSystem = doc.unitSystem;
@@ -105,7 +102,6 @@ bool notepadTextFits(std::string_view text) {
 }
 
 bool runNotepadCommand(CFlowmarDoc& doc, UiPort& port) {
-    doc.setModifiedFlag();
     std::string text = doc.notepadText;
     if (!port.runNotepad(text)) {
         return false;
@@ -115,7 +111,6 @@ bool runNotepadCommand(CFlowmarDoc& doc, UiPort& port) {
 }
 
 bool runGraphOptionsCommand(CFlowmarDoc& doc, UiPort& port) {
-    doc.setModifiedFlag();
     GraphOptions options = graphOptionsOf(doc);
     if (!port.runGraphOptions(options)) {
         return false;

@@ -89,7 +89,6 @@ void runAddFanCommand(CFlowmarDoc& doc, UiPort& port) {
     }
     doc.fanCount = storedFanCount(doc);
     for (;;) {
-        doc.setModifiedFlag();
         const bool adding = doc.fanEditMode != 1;
         const int fan = adding ? ++doc.fanCount : doc.fanEditIndex;
         if (fan > kMaxFans) {
@@ -122,7 +121,6 @@ void runAddFanCommand(CFlowmarDoc& doc, UiPort& port) {
 }
 
 void runEditFanCommand(CFlowmarDoc& doc, UiPort& port) {
-    doc.setModifiedFlag();
     doc.fanEditMode = 0;
     doc.fanEditIndex = 0;
     int number = 0;
@@ -145,7 +143,6 @@ void runEditFanCommand(CFlowmarDoc& doc, UiPort& port) {
 }
 
 void runDeleteFanCommand(CFlowmarDoc& doc, UiPort& port) {
-    doc.setModifiedFlag();
     int number = 0;
     const int count = storedFanCount(doc);
     if (!port.runFanNumber(FanNumberDialog::DeleteFan, number)) {

@@ -23,7 +23,7 @@ void runDeleteFanCommand(CFlowmarDoc& doc, UiPort& port);
 // Sort Fans (32803): renumbers the fans by ascending distance (a selection sort: the first of
 // equal distances is taken, so the order of equal fans may change). Each fan takes its results
 // of the last Execute (segment, operating pressure, efficiency, flags) with it, so the results
-// still pair every fan with its own operating point. Does not mark the model modified.
+// still pair every fan with its own operating point.
 void sortFans(CFlowmarDoc& doc);
 
 } // namespace flowmar

@@ -44,7 +44,6 @@ void runDatabaseAddFanCommand(CFanDatabaseDoc& db, UiPort& port) {
         db.editInProgress = 0; // a flag left by a damaged file
     }
     db.fanCount = storedFanCount(db);
-    db.setModifiedFlag();
     const bool adding = db.editInProgress == 0;
     const int target = adding ? db.fanCount + 1 : db.lastEditedFan;
     if (target > kMaxDatabaseFans) {
@@ -76,7 +75,6 @@ void runDatabaseAddFanCommand(CFanDatabaseDoc& db, UiPort& port) {
 }
 
 void runDatabaseEditFanCommand(CFanDatabaseDoc& db, UiPort& port) {
-    db.setModifiedFlag();
     db.editInProgress = 0;
     db.lastEditedFan = 0;
     int number = db.lastEditedFan;
@@ -96,7 +94,6 @@ void runDatabaseEditFanCommand(CFanDatabaseDoc& db, UiPort& port) {
 }
 
 void runDatabaseDeleteFanCommand(CFanDatabaseDoc& db, UiPort& port) {
-    db.setModifiedFlag();
     int number = 0;
     const int count = storedFanCount(db);
     if (!port.runFanNumber(FanNumberDialog::DeleteFan, number)) {

@@ -23,8 +23,7 @@ void runDatabaseEditFanCommand(CFanDatabaseDoc& db, UiPort& port);
 // the fans there are deletes nothing and says how many there are.
 void runDatabaseDeleteFanCommand(CFanDatabaseDoc& db, UiPort& port);
 
-// Unit Conversion (32804): only the unit flag changes; the values stay in SI. Does not mark the
-// database modified.
+// Unit Conversion (32804): only the unit flag changes; the values stay in SI.
 void runDatabaseUnitConversionCommand(CFanDatabaseDoc& db, UiPort& port);
 
 } // namespace flowmar

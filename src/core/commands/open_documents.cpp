@@ -1,8 +1,8 @@
 #include "core/commands/open_documents.h"
 
 #include "core/commands/document_commands.h"
-#include "core/commands/execute_command.h"
 #include "core/commands/fan_database_commands.h"
+#include "core/commands/recorded_commands.h"
 #include "core/files/model_file.h"
 #include "core/files/recovery_store.h"
 #include "core/model/document_templates.h"
@@ -179,6 +179,8 @@ OpenDocuments::Opened OpenDocuments::open(const std::filesystem::path& path,
         return {};
     }
     document->path = path;
+    // Read before Execute: a sheet that Execute opens on a refused input changes the model.
+    document->fileInput = documentInput(*document);
     OpenDocument& added = adopt(std::move(document), fileTitle(path));
     m_recentFiles.add(path);
     return opened(added, adopted);
@@ -191,7 +193,9 @@ OpenDocuments::Opened OpenDocuments::opened(OpenDocument& added,
     }
     Opened result{&added, false, {}};
     if (added.model) {
-        result.execution = Execute(*added.model, m_port);
+        result.execution = executeAsCommand(added, m_port);
+    } else {
+        markModifiedByInput(added);
     }
     return result;
 }
@@ -220,9 +224,8 @@ OpenDocuments::Opened OpenDocuments::restore(const RecoveryCopy& copy,
             }
         }
     }
+    // No file holds it (fileInput stays empty): the save question must come when it closes.
     OpenDocument& added = adopt(std::move(document), name);
-    // Not in its file: the save question must come when it closes.
-    added.state().setModifiedFlag();
     return opened(added, adopted);
 }
 
@@ -231,7 +234,9 @@ OpenDocument& OpenDocuments::newDuctModel() {
     document->model = std::make_unique<CFlowmarDoc>();
     initialiseNewDocument(*document->model, m_port);
     std::string title = untitledDocumentTitle(templateOf(*document), ++m_untitledModels);
-    return adopt(std::move(document), std::move(title));
+    OpenDocument& added = adopt(std::move(document), std::move(title));
+    markModifiedByInput(added); // no file holds it yet
+    return added;
 }
 
 OpenDocument& OpenDocuments::newFanDatabase() {
@@ -239,7 +244,9 @@ OpenDocument& OpenDocuments::newFanDatabase() {
     document->database = std::make_unique<CFanDatabaseDoc>();
     initialiseNewDatabase(*document->database, m_port);
     std::string title = untitledDocumentTitle(templateOf(*document), ++m_untitledDatabases);
-    return adopt(std::move(document), std::move(title));
+    OpenDocument& added = adopt(std::move(document), std::move(title));
+    markModifiedByInput(added);
+    return added;
 }
 
 OpenDocument* OpenDocuments::find(const DocumentState* document) const {
@@ -304,9 +311,14 @@ bool OpenDocuments::save(OpenDocument& document, DocumentQuestions& questions) {
         return false;
     }
     document.path = path;
+    document.fileInput = documentInput(document);
     document.state().setModifiedFlag(false);
     document.state().setTitle(fileTitle(path));
     m_recentFiles.add(path);
+    if (document.model && fileKindOf(path) == FileKind::DuctModel &&
+        document.model->designCriteria.anySet()) {
+        m_port.showMessage(messages::criteriaNotKeptIn(fileTitle(path)), MessageIcon::Warning);
+    }
     return true;
 }
 

@@ -5,10 +5,12 @@
 // the command line both open through it.
 #pragma once
 
+#include "core/commands/document_history.h"
 #include "core/engine/execute_result.h"
 #include "core/fans/fan_database_doc.h"
 #include "core/model/flowmar_doc.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -63,6 +65,10 @@ struct OpenDocument {
     std::unique_ptr<CFlowmarDoc> model;        // a duct model, or
     std::unique_ptr<CFanDatabaseDoc> database; // a fan database
     std::filesystem::path path;                // empty until the document has a file
+    // The input its file holds (core/commands/recorded_commands.h); none while no file holds
+    // it: a new document, a restored recovery copy.
+    std::optional<std::vector<std::uint8_t>> fileInput;
+    DocumentHistory history; // Undo and Redo
 
     DocumentState& state() { return model ? static_cast<DocumentState&>(*model) : *database; }
     const DocumentState& state() const {
@@ -116,8 +122,11 @@ public:
     // changes, or when it was saved; false on Cancel or when the save failed (its message shown).
     bool maybeSave(OpenDocument& document, DocumentQuestions& questions);
     // Saves to the document's file, or to the file the person chooses when it has none (with the
-    // document's extension added when the name has no known one). Clears the modified flag and
-    // titles the document by its file. False on Cancel or failure (its message shown).
+    // document's extension added when the name has no known one), as ".dct" or as JSON when the
+    // name ends in ".json". Clears the modified flag and titles the document by its file; the
+    // history stays, so Undo after a save marks the document modified again. A model whose design
+    // criteria a ".dct" cannot hold is saved and warned about. False on Cancel or failure (its
+    // message shown).
     bool save(OpenDocument& document, DocumentQuestions& questions);
     // Saves to the file the person chooses, whether or not the document has one; on Cancel or
     // failure the document keeps its file.

@@ -127,7 +127,6 @@ void deriveEntryExitResistances(CFlowmarDoc& doc) {
 
 ExecuteResult runStages(CFlowmarDoc& doc) {
     ExecuteResult run;
-    doc.setModifiedFlag();
     if (doc.leakagePathCount < 0 || doc.leakagePathCount > kMaxLeakagePaths) {
         run.stop(messages::kLeakagePathCountOutOfRange);
         return run;

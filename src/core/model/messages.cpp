@@ -157,6 +157,11 @@ std::string cannotSaveFile(std::string_view file, std::string_view fault) {
     return fileMessage("save", file, fault);
 }
 
+std::string criteriaNotKeptIn(std::string_view file) {
+    return "The model's design criteria are not kept in \"" + std::string(file) +
+           "\": a .dct file has no place for them. Save it as a .json file to keep them.";
+}
+
 std::string iterationLimitTooHigh(long long value) {
     constexpr MessageText limit = composeMessage(Grouped{limits::kMaxIterationLimit});
     return "the iteration limit (" + std::to_string(value) + ") lies above " +

@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
+#include <QTextEdit>
 
 namespace flowmar {
 
@@ -18,6 +21,15 @@ QPointer<QWidget>& editTarget() {
     return target;
 }
 
+QPointer<QWidget> currentEditTarget() {
+    QPointer<QWidget> target = QApplication::focusWidget();
+    if (target == nullptr || qobject_cast<QMenuBar*>(target) != nullptr ||
+        qobject_cast<QMenu*>(target) != nullptr) {
+        target = editTarget();
+    }
+    return target;
+}
+
 } // namespace
 
 void followEditTarget(QWidget* now) {
@@ -27,12 +39,24 @@ void followEditTarget(QWidget* now) {
     }
 }
 
-void forwardToFocus(const char* slot) {
-    QPointer<QWidget> target = QApplication::focusWidget();
-    if (target == nullptr || qobject_cast<QMenuBar*>(target) != nullptr ||
-        qobject_cast<QMenu*>(target) != nullptr) {
-        target = editTarget();
+bool editTargetCanUndo(bool redo) {
+    QWidget* target = currentEditTarget();
+    if (const auto* box = qobject_cast<QLineEdit*>(target); box != nullptr && !box->isReadOnly()) {
+        return redo ? box->isRedoAvailable() : box->isUndoAvailable();
     }
+    if (const auto* text = qobject_cast<QTextEdit*>(target);
+        text != nullptr && !text->isReadOnly()) {
+        return redo ? text->document()->isRedoAvailable() : text->document()->isUndoAvailable();
+    }
+    if (const auto* text = qobject_cast<QPlainTextEdit*>(target);
+        text != nullptr && !text->isReadOnly()) {
+        return redo ? text->document()->isRedoAvailable() : text->document()->isUndoAvailable();
+    }
+    return false;
+}
+
+void forwardToFocus(const char* slot) {
+    QPointer<QWidget> target = currentEditTarget();
     // A box left for the menu bar loses its selection: Copy then takes the box's whole value.
     auto* box = qobject_cast<QLineEdit*>(target.data());
     if (box != nullptr && qstrcmp(slot, "copy") == 0 && !box->hasSelectedText() &&

@@ -16,4 +16,8 @@ void followEditTarget(QWidget* now);
 // whole value.
 void forwardToFocus(const char* slot);
 
+// Whether that control is a box being edited with typing to undo (redo): Edit > Undo then takes
+// back the typing rather than the document's last command.
+bool editTargetCanUndo(bool redo);
+
 } // namespace flowmar

@@ -5,6 +5,7 @@
 #include "core/commands/document_commands.h"
 #include "core/commands/fan_commands.h"
 #include "core/commands/fan_database_commands.h"
+#include "core/commands/recorded_commands.h"
 #include "core/model/document_templates.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/string_table.h"
@@ -49,34 +50,37 @@ constexpr int kDateTimeRefreshMs = 1000;
 const QString kOrganisation = QStringLiteral("Quarrystone");
 const QString kRecentFilesKey = QStringLiteral("Recent File List");
 
-QKeySequence keyOf(StandardKey key) {
+QList<QKeySequence> keysOf(StandardKey key) {
     switch (key) {
     case StandardKey::New:
-        return QKeySequence::New;
+        return {QKeySequence::New};
     case StandardKey::Open:
-        return QKeySequence::Open;
+        return {QKeySequence::Open};
     case StandardKey::Save:
-        return QKeySequence::Save;
+        return {QKeySequence::Save};
     case StandardKey::Print:
-        return QKeySequence::Print;
+        return {QKeySequence::Print};
     case StandardKey::HelpContents:
-        return QKeySequence::HelpContents;
+        return {QKeySequence::HelpContents};
     case StandardKey::Undo:
-        return QKeySequence::Undo;
+        return {QKeySequence::Undo};
+    case StandardKey::Redo:
+        // Both the desktop's usual keys, whatever the platform's own list holds.
+        return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
     case StandardKey::Cut:
-        return QKeySequence::Cut;
+        return {QKeySequence::Cut};
     case StandardKey::Copy:
-        return QKeySequence::Copy;
+        return {QKeySequence::Copy};
     case StandardKey::Paste:
-        return QKeySequence::Paste;
+        return {QKeySequence::Paste};
     case StandardKey::NextWindow:
-        return QKeySequence(Qt::CTRL | Qt::Key_F6);
+        return {QKeySequence(Qt::CTRL | Qt::Key_F6)};
     case StandardKey::PreviousWindow:
-        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6);
+        return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)};
     case StandardKey::NextPane:
-        return QKeySequence(Qt::Key_F6);
+        return {QKeySequence(Qt::Key_F6)};
     case StandardKey::PreviousPane:
-        return QKeySequence(Qt::SHIFT | Qt::Key_F6);
+        return {QKeySequence(Qt::SHIFT | Qt::Key_F6)};
     case StandardKey::None:
         break;
     }
@@ -87,8 +91,8 @@ QKeySequence keyOf(StandardKey key) {
 
 std::map<int, std::function<void()>> CMainFrame::commandHandlers() {
     using namespace commands;
-    const auto onModel = [this](auto command) {
-        return [this, command] { onActiveModel(command); };
+    const auto onModel = [this](int id, auto command) {
+        return [this, id, command] { onActiveModel(id, command); };
     };
     std::map<int, std::function<void()>> handlers{
         {kFileNew, [this] { onNew(); }},
@@ -101,7 +105,8 @@ std::map<int, std::function<void()>> CMainFrame::commandHandlers() {
         {kPrintSetup, [this] { m_printing.pageSetup(); }},
         {kExit, [this] { close(); }},
         {kSaveGraphAs, [this] { onSaveGraphAs(); }},
-        {kUndo, [] { forwardToFocus("undo"); }},
+        {kUndo, [this] { onUndo(false); }},
+        {kRedo, [this] { onUndo(true); }},
         {kCut, [] { forwardToFocus("cut"); }},
         {kCopy, [] { forwardToFocus("copy"); }},
         {kPaste, [] { forwardToFocus("paste"); }},
@@ -115,20 +120,27 @@ std::map<int, std::function<void()>> CMainFrame::commandHandlers() {
              statusBar()->setVisible(!statusBar()->isVisible());
              updateCommands();
          }},
-        {kFixedQuantityTool, onModel(runFixedQuantityToolCommand)},
-        {kShockLosses, onModel(runShockLossesCommand)},
-        {kDuctDetails, onModel(runDuctDetailsCommand)},
-        {kAddFan, onModel(runAddFanCommand)},
-        {kDatabaseAddFan, [this] { onActiveDocument(nullptr, runDatabaseAddFanCommand); }},
-        {kEditFan, [this] { onActiveDocument(runEditFanCommand, runDatabaseEditFanCommand); }},
+        {kFixedQuantityTool, onModel(kFixedQuantityTool, runFixedQuantityToolCommand)},
+        {kShockLosses, onModel(kShockLosses, runShockLossesCommand)},
+        {kDuctDetails, onModel(kDuctDetails, runDuctDetailsCommand)},
+        {kAddFan, onModel(kAddFan, runAddFanCommand)},
+        {kDatabaseAddFan,
+         [this] { onActiveDocument(kDatabaseAddFan, nullptr, runDatabaseAddFanCommand); }},
+        {kEditFan,
+         [this] { onActiveDocument(kEditFan, runEditFanCommand, runDatabaseEditFanCommand); }},
         {kDeleteFan,
-         [this] { onActiveDocument(runDeleteFanCommand, runDatabaseDeleteFanCommand); }},
-        {kNotepad, onModel(runNotepadCommand)},
+         [this] {
+             onActiveDocument(kDeleteFan, runDeleteFanCommand, runDatabaseDeleteFanCommand);
+         }},
+        {kNotepad, onModel(kNotepad, runNotepadCommand)},
         {kExecute, [this] { executeActive(); }},
         {kUnitConversion,
-         [this] { onActiveDocument(runUnitConversionCommand, runDatabaseUnitConversionCommand); }},
-        {kSortFans, onModel([](CFlowmarDoc& doc, UiPort&) { sortFans(doc); })},
-        {kDefineGraph, onModel(runGraphOptionsCommand)},
+         [this] {
+             onActiveDocument(kUnitConversion, runUnitConversionCommand,
+                              runDatabaseUnitConversionCommand);
+         }},
+        {kSortFans, onModel(kSortFans, [](CFlowmarDoc& doc, UiPort&) { sortFans(doc); })},
+        {kDefineGraph, onModel(kDefineGraph, runGraphOptionsCommand)},
         {kNewWindow, [this] { onNewWindow(); }},
         {kCascade, [this] { m_mdi->cascadeSubWindows(); }},
         {kTile, [this] { m_mdi->tileSubWindows(); }},
@@ -182,17 +194,18 @@ void CMainFrame::createCommands() {
         const QString menuText = coreText(command.menuText);
         auto* action = new QAction(commandIcon(command.id), menuText, this);
         action->setData(command.id);
-        action->setShortcut(keyOf(command.key));
+        action->setShortcuts(keysOf(command.key));
         action->setStatusTip(QString(menuText).remove(QLatin1Char('&')));
         action->setCheckable(command.checkable);
         if (auto handler = handlers.find(command.id); handler != handlers.end()) {
             connect(action, &QAction::triggered, this, handler->second);
         }
-        // After the command: whatever it changed is copied soon.
+        // After the command: whatever it changed is copied soon, and Undo names it.
         connect(action, &QAction::triggered, this, [this] {
             if (m_keeper) {
                 m_keeper->documentsChanged();
             }
+            updateCommands();
         });
         m_commands[command.id] = action;
         if (command.ownMenuEntry) {
@@ -310,6 +323,14 @@ CommandContext CMainFrame::commandContext() const {
     context.toolbarShown = m_toolbarShown;
     context.statusBarShown = !statusBar()->isHidden();
     context.shadeDesignRanges = program_settings::shadeDesignRanges();
+    if (const OpenDocument* open = activeOpenDocument()) {
+        if (const HistoryStep* step = open->history.nextUndo()) {
+            context.undoCommand = step->command;
+        }
+        if (const HistoryStep* step = open->history.nextRedo()) {
+            context.redoCommand = step->command;
+        }
+    }
     return context;
 }
 
@@ -322,6 +343,11 @@ void CMainFrame::updateCommands() {
         const CommandState state = commandState(id, context);
         action->setEnabled(state.enabled);
         action->setChecked(state.checked);
+        if (id == commands::kUndo || id == commands::kRedo) {
+            const QString text = coreText(commandMenuText(id, context));
+            action->setText(text);
+            action->setStatusTip(QString(text).remove(QLatin1Char('&')));
+        }
         if (const auto own = m_ownMenuEntries.find(id); own != m_ownMenuEntries.end()) {
             own->second->setEnabled(state.enabled);
             own->second->setVisible(state.visible);

@@ -1,6 +1,7 @@
 #include "ui/app/main_frame.h"
 
 #include "core/commands/execute_command.h"
+#include "core/commands/recorded_commands.h"
 #include "core/files/file_filter.h"
 #include "core/model/document_templates.h"
 #include "core/model/flowmar_doc.h"
@@ -451,25 +452,45 @@ void CMainFrame::onOpen() {
 }
 
 bool CMainFrame::executeActive() {
-    CFlowmarDoc* doc = activeDocument();
-    return doc != nullptr && static_cast<bool>(Execute(*doc, *m_port));
+    OpenDocument* open = activeOpenDocument();
+    const bool solved =
+        open != nullptr && open->model && static_cast<bool>(executeAsCommand(*open, *m_port));
+    updateCommands();
+    return solved;
 }
 
-void CMainFrame::onActiveModel(const std::function<void(CFlowmarDoc&, UiPort&)>& command) {
-    if (CFlowmarDoc* doc = activeDocument()) {
-        command(*doc, *m_port);
-    }
+void CMainFrame::onActiveModel(int id, const std::function<void(CFlowmarDoc&, UiPort&)>& command) {
+    onActiveDocument(id, command, nullptr);
 }
 
 void CMainFrame::onActiveDocument(
-    const std::function<void(CFlowmarDoc&, UiPort&)>& modelCommand,
+    int id, const std::function<void(CFlowmarDoc&, UiPort&)>& modelCommand,
     const std::function<void(CFanDatabaseDoc&, UiPort&)>& databaseCommand) {
-    if (CFlowmarDoc* doc = activeDocument(); doc != nullptr && modelCommand) {
-        modelCommand(*doc, *m_port);
-    } else if (CFanDatabase* database = activeDatabaseView();
-               database != nullptr && databaseCommand) {
-        databaseCommand(database->document(), *m_port);
+    OpenDocument* open = activeOpenDocument();
+    if (open == nullptr) {
+        return;
     }
+    if (open->model && modelCommand) {
+        runAsCommand(*open, commandName(id), [&] { modelCommand(*open->model, *m_port); });
+    } else if (open->database && databaseCommand) {
+        runAsCommand(*open, commandName(id), [&] { databaseCommand(*open->database, *m_port); });
+    }
+    updateCommands();
+}
+
+void CMainFrame::onUndo(bool redo) {
+    if (editTargetCanUndo(redo)) {
+        forwardToFocus(redo ? "redo" : "undo");
+        return;
+    }
+    if (OpenDocument* open = activeOpenDocument()) {
+        if (redo) {
+            redoNextCommand(*open);
+        } else {
+            undoLastCommand(*open);
+        }
+    }
+    updateCommands();
 }
 
 void CMainFrame::onNewWindow() {

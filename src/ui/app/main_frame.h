@@ -156,11 +156,14 @@ private:
     void onHelpContents();
     void onNewWindow();
     void onSaveGraphAs();
-    // Runs a document command on the active duct model.
-    void onActiveModel(const std::function<void(CFlowmarDoc&, UiPort&)>& command);
-    // Runs a command on the active document of either kind.
-    void onActiveDocument(const std::function<void(CFlowmarDoc&, UiPort&)>& modelCommand,
+    // Runs the command `id` on the active duct model, as a step Undo can take back.
+    void onActiveModel(int id, const std::function<void(CFlowmarDoc&, UiPort&)>& command);
+    // Runs the command `id` on the active document of either kind, as a step Undo can take back.
+    void onActiveDocument(int id, const std::function<void(CFlowmarDoc&, UiPort&)>& modelCommand,
                           const std::function<void(CFanDatabaseDoc&, UiPort&)>& databaseCommand);
+    // Edit > Undo (Redo): the typing in the box being edited, else the active document's last
+    // (next) command.
+    void onUndo(bool redo);
     void onNew();
 
     std::unique_ptr<UiPort> m_ownPort;

@@ -1,6 +1,7 @@
 #include "ui/app/recovery_keeper.h"
 
 #include "core/commands/open_documents.h"
+#include "core/commands/recorded_commands.h"
 
 #include <QStandardPaths>
 #include <QTimer>
@@ -8,14 +9,6 @@
 #include <ctime>
 
 namespace flowmar {
-
-namespace {
-
-std::vector<std::uint8_t> inputOf(const OpenDocument& document) {
-    return document.model ? recoveryInput(*document.model) : recoveryInput(*document.database);
-}
-
-} // namespace
 
 RecoveryKeeper::RecoveryKeeper(const QString& folder, QObject* parent)
     : QObject(parent),
@@ -64,7 +57,7 @@ RecoveryKeeper::Tracked* RecoveryKeeper::add(OpenDocument& document,
             if (!tracked->document->state().isModified()) {
                 // Only a save clears the flag: the file holds this input now.
                 const bool hadCopy = tracked->tracker.hasCopy();
-                tracked->tracker.saved(inputOf(*tracked->document));
+                tracked->tracker.saved(documentInput(*tracked->document));
                 tracked->timer->stop();
                 if (hadCopy) {
                     onWorker([this, id = tracked->id] { m_store->discard(id); });
@@ -80,7 +73,7 @@ RecoveryKeeper::Tracked* RecoveryKeeper::add(OpenDocument& document,
 }
 
 void RecoveryKeeper::track(OpenDocument& document) {
-    add(document, inputOf(document));
+    add(document, documentInput(document));
 }
 
 void RecoveryKeeper::restored(OpenDocument& document) {
@@ -123,7 +116,8 @@ void RecoveryKeeper::check(Tracked& tracked) {
     if (!modified && !tracked.tracker.hasCopy()) {
         return;
     }
-    switch (tracked.tracker.check(inputOf(document), modified, RecoveryTracker::Clock::now())) {
+    switch (
+        tracked.tracker.check(documentInput(document), modified, RecoveryTracker::Clock::now())) {
     case RecoveryTracker::Step::Nothing:
         break;
     case RecoveryTracker::Step::Discard:

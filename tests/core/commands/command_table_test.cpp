@@ -10,13 +10,13 @@ namespace {
 
 using namespace commands;
 
-// A duct model's Save and Save As stay disabled: the model is written only through the save
-// question when it closes.
-static_assert(!isCommandEnabled(kSave, ActiveDocument::DuctModel));
-static_assert(!isCommandEnabled(kSaveAs, ActiveDocument::DuctModel));
-static_assert(isCommandEnabled(kSave, ActiveDocument::FanDatabase));
-static_assert(isCommandEnabled(kUnitConversion, ActiveDocument::DuctModel));
-static_assert(!isCommandEnabled(kSave, ActiveDocument::None));
+CommandContext contextOf(ActiveDocument document, int activeView, bool viewCanPrint) {
+    CommandContext context;
+    context.document = document;
+    context.activeView = activeView;
+    context.viewCanPrint = viewCanPrint;
+    return context;
+}
 
 TEST(CommandTable, EveryIdOnceAndEveryMenuAndToolbarEntryInTheTable) {
     std::set<int> ids;
@@ -78,17 +78,19 @@ TEST_P(CommandStateCase, FollowsTheActiveDocumentAndView) {
     EXPECT_EQ(state.visible, c.visible) << c.why;
 }
 
-constexpr CommandContext kSummaryActive{ActiveDocument::DuctModel, kSummaryOfInput, true};
-constexpr CommandContext kGraphActive{ActiveDocument::DuctModel, kGraph, true};
-constexpr CommandContext kFanInputActive{ActiveDocument::DuctModel, kFanInput, true};
-constexpr CommandContext kDatabaseActive{ActiveDocument::FanDatabase, templates::kFanDatabase,
-                                         false};
+const CommandContext kSummaryActive = contextOf(ActiveDocument::DuctModel, kSummaryOfInput, true);
+const CommandContext kGraphActive = contextOf(ActiveDocument::DuctModel, kGraph, true);
+const CommandContext kFanInputActive = contextOf(ActiveDocument::DuctModel, kFanInput, true);
+const CommandContext kDatabaseActive =
+    contextOf(ActiveDocument::FanDatabase, templates::kFanDatabase, false);
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandStateCase,
     ::testing::Values(
-        StateCase{"a model is saved only through the close question", kSave, kSummaryActive, false,
-                  true},
+        StateCase{"a model saves", kSave, kSummaryActive, true, true},
+        StateCase{"a model saves under another name", kSaveAs, kGraphActive, true, true},
+        StateCase{"nothing to undo in a document untouched", kUndo, kSummaryActive, false, true},
+        StateCase{"nothing to redo before an undo", kRedo, kDatabaseActive, false, true},
         StateCase{"a fan database saves", kSave, kDatabaseActive, true, true},
         StateCase{"Execute needs a duct model", kExecute, kDatabaseActive, false, false},
         StateCase{"Execute on a model", kExecute, kSummaryActive, true, true},
@@ -134,10 +136,26 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"the shading toggle is no view", kShadeDesignRanges, kSummaryActive, true,
                   true}));
 
+TEST(CommandTable, UndoAndRedoNameTheCommandTheyWouldTakeBackOrDoAgain) {
+    CommandContext context = contextOf(ActiveDocument::DuctModel, kSummaryOfInput, true);
+    EXPECT_EQ(commandMenuText(kUndo, context), "&Undo");
+    context.undoCommand = commandName(kDuctDetails);
+    EXPECT_TRUE(commandState(kUndo, context).enabled);
+    EXPECT_FALSE(commandState(kRedo, context).enabled);
+    EXPECT_EQ(commandMenuText(kUndo, context), "&Undo Duct Details");
+    context.redoCommand = commandName(kSortFans);
+    EXPECT_TRUE(commandState(kRedo, context).enabled);
+    EXPECT_EQ(commandMenuText(kRedo, context), "&Redo Sort Fans");
+    EXPECT_EQ(commandMenuText(kExecute, context), "Execute") << "other commands keep their text";
+    EXPECT_EQ(commandName(kStudy), "Study") << "no access key, no dots";
+    EXPECT_EQ(commandName(kNotepad), "Notepad");
+}
+
 // A fan database's menu bar has Fans and Tools but no Data Input.
 TEST(CommandTable, DataInputBelongsToDuctModelsOnly) {
-    const CommandContext database{ActiveDocument::FanDatabase, templates::kFanDatabase, true};
-    const CommandContext model{ActiveDocument::DuctModel, kSummaryOfInput, true};
+    const CommandContext database =
+        contextOf(ActiveDocument::FanDatabase, templates::kFanDatabase, true);
+    const CommandContext model = contextOf(ActiveDocument::DuctModel, kSummaryOfInput, true);
     for (const MenuInfo& menu : mainMenus()) {
         const bool dataInput = menu.title == "Data Input";
         EXPECT_EQ(menuShown(menu, database), !dataInput && menu.shown != MenuShown::WithGraphView)
@@ -147,7 +165,7 @@ TEST(CommandTable, DataInputBelongsToDuctModelsOnly) {
 }
 
 TEST(CommandTable, BarTogglesAreCheckedAsTheBarsAreShown) {
-    CommandContext context{ActiveDocument::DuctModel, kSummaryOfInput, true};
+    CommandContext context = contextOf(ActiveDocument::DuctModel, kSummaryOfInput, true);
     EXPECT_TRUE(commandState(kToolbar, context).checked);
     EXPECT_EQ(toolbarFor(context), Toolbar::Duct);
     context.toolbarShown = false;

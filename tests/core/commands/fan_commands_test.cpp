@@ -45,7 +45,6 @@ TEST(AddFan, StoresInSIAndDistanceZeroJustInsideTheDuct) {
     EXPECT_EQ(doc.fanCurvePointCount[1], 2);
     EXPECT_EQ(doc.fanHasCurve[1], 1);
     EXPECT_EQ(doc.fanFixedPressureFlag[1], 0);
-    EXPECT_TRUE(doc.isModified());
     EXPECT_TRUE(port.messages.empty());
 }
 

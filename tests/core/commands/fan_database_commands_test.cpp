@@ -52,7 +52,6 @@ TEST(FanDatabase, AddFanStoresANormalisedCurveInSI) {
     EXPECT_DOUBLE_EQ(fan.curveDensity, 0.075 / 0.06242796);
     EXPECT_EQ(fan.points[3].pressure, 0);
     EXPECT_GT(fan.points[3].quantity, fan.points[2].quantity) << "free delivery";
-    EXPECT_TRUE(db.isModified());
 }
 
 TEST(FanDatabase, RefusedCurveReopensAndCancelDropsTheNewFan) {
@@ -131,7 +130,6 @@ TEST(FanDatabase, HundredAndFirstFanIsRefused) {
     EXPECT_EQ(db.fanCount, kMaxDatabaseFans);
     EXPECT_EQ(port.messages,
               (std::vector<std::string>{std::string(messages::kTooManyDatabaseFans)}));
-    EXPECT_TRUE(db.isModified());
 }
 
 TEST(FanDatabase, DeleteMovesLaterFansDown) {

@@ -7,6 +7,7 @@
 #include "support/fake_ui_port.h"
 #include "support/file_models.h"
 #include "support/models.h"
+#include "support/scripted_questions.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,25 +21,8 @@ namespace flowmar {
 namespace {
 
 using testing::FakeUiPort;
+using testing::ScriptedQuestions;
 using testing::TempFolder;
-
-class ScriptedQuestions : public DocumentQuestions {
-public:
-    SaveAnswer answer = SaveAnswer::Discard;
-    std::optional<std::filesystem::path> savePath;
-    std::vector<std::string> asked;
-    std::vector<std::string> suggested;
-
-    SaveAnswer askSaveChanges(std::string_view title) override {
-        asked.emplace_back(title);
-        return answer;
-    }
-    std::optional<std::filesystem::path> chooseSavePath(std::string_view name,
-                                                        std::string_view) override {
-        suggested.emplace_back(name);
-        return savePath;
-    }
-};
 
 class OpenDocumentsTest : public ::testing::Test {
 protected:
@@ -131,8 +115,8 @@ TEST_F(OpenDocumentsTest, NewModelsAreNumberedInTheUnitSystemChosen) {
     OpenDocument& first = documents.newDuctModel();
     port.onSelectUnits = nullptr;
     OpenDocument& second = documents.newDuctModel();
-    EXPECT_EQ(first.state().title(), "DuctData1");
-    EXPECT_EQ(second.state().title(), "DuctData2");
+    EXPECT_EQ(first.state().title(), "DuctData1 *") << "no file holds a new model";
+    EXPECT_EQ(second.state().title(), "DuctData2 *");
     EXPECT_EQ(first.model->unitSystem, kImperial);
     EXPECT_EQ(second.model->unitSystem, kSI);
     EXPECT_TRUE(first.path.empty());
@@ -140,11 +124,7 @@ TEST_F(OpenDocumentsTest, NewModelsAreNumberedInTheUnitSystemChosen) {
 
 // The save question when a document closes, answer by answer.
 TEST_F(OpenDocumentsTest, TheSaveQuestionDecidesWhetherADocumentMayClose) {
-    OpenDocument& document = documents.newDuctModel();
-    EXPECT_TRUE(documents.maybeSave(document, questions)) << "unmodified: nothing to ask";
-    EXPECT_TRUE(questions.asked.empty());
-
-    document.model->setModifiedFlag();
+    OpenDocument& document = documents.newDuctModel(); // in no file yet: modified
     questions.answer = SaveAnswer::Cancel;
     EXPECT_FALSE(documents.maybeSave(document, questions));
     questions.answer = SaveAnswer::Discard;
@@ -168,7 +148,6 @@ TEST_F(OpenDocumentsTest, TheSaveQuestionDecidesWhetherADocumentMayClose) {
 
 TEST_F(OpenDocumentsTest, AFailedSaveSaysWhyAndKeepsTheDocumentModified) {
     OpenDocument& document = documents.newDuctModel();
-    document.model->setModifiedFlag();
     questions.answer = SaveAnswer::Save;
     questions.savePath = folder / "gone" / "model.dct";
     EXPECT_FALSE(documents.maybeSave(document, questions));
@@ -181,9 +160,9 @@ TEST_F(OpenDocumentsTest, AFailedSaveSaysWhyAndKeepsTheDocumentModified) {
 TEST_F(OpenDocumentsTest, NewFanDatabasesAreNumberedAndSaveAsKeepsTheFileOnCancel) {
     port.onSelectUnits = [](int) { return kImperial; };
     OpenDocument& first = documents.newFanDatabase();
-    EXPECT_EQ(first.state().title(), "FanData1");
+    EXPECT_EQ(first.state().title(), "FanData1 *");
     EXPECT_EQ(first.database->unitSystem, kImperial);
-    EXPECT_EQ(documents.newFanDatabase().state().title(), "FanData2");
+    EXPECT_EQ(documents.newFanDatabase().state().title(), "FanData2 *");
 
     questions.savePath = folder / "library";
     ASSERT_TRUE(documents.save(first, questions));

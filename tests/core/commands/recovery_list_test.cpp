@@ -171,8 +171,8 @@ TEST_F(LeftoverCopies, DocumentsNeverSavedComeBackUnderTheirTitlesAndNewOnesDoNo
     ASSERT_TRUE(restored[1]->database);
     EXPECT_EQ(restored[1]->database->fans[1].manufacturer, "Acme");
     EXPECT_TRUE(restored[1]->state().isModified());
-    EXPECT_EQ(documents.newDuctModel().state().title(), "DuctData4");
-    EXPECT_EQ(documents.newFanDatabase().state().title(), "FanData2");
+    EXPECT_EQ(documents.newDuctModel().state().title(), "DuctData4 *");
+    EXPECT_EQ(documents.newFanDatabase().state().title(), "FanData2 *");
 }
 
 TEST_F(LeftoverCopies, ACopyThatCannotBeReadSaysWhyOpensNothingAndStays) {

@@ -22,7 +22,7 @@ TEST(Execute, DerivesTheDuctProperties) {
     testing::addTypicalFan(doc, 0);
     FakeUiPort port;
     ASSERT_TRUE(Execute(doc, port));
-    EXPECT_TRUE(doc.isModified());
+    EXPECT_FALSE(doc.isModified()) << "Execute changes no input";
     EXPECT_EQ(doc.convergenceTolerance, 0.01);
     EXPECT_EQ(doc.segmentCount, 100);
     EXPECT_EQ(doc.segmentLength, 10);

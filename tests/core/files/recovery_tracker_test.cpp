@@ -39,7 +39,6 @@ TEST(RecoveryInput, OpeningAndExecutingAnExampleChangesNoInput) {
         ASSERT_FALSE(opened.empty());
         testing::FakeUiPort port;
         Execute(doc, port);
-        EXPECT_TRUE(doc.isModified());
         EXPECT_EQ(recoveryInput(doc), opened);
         ++models;
     }

@@ -111,11 +111,12 @@ TEST_F(MainFrameTest, OpeningAFileShowsTheSummaryOfInputAndExecutes) {
     EXPECT_EQ(frame.activeView()->templateId(), templates::kSummaryOfInput);
     const CFlowmarDoc& doc = *frame.activeDocument();
     EXPECT_GT(doc.results.iterationCount, 0) << "executed on opening";
-    EXPECT_TRUE(doc.isModified());
-    EXPECT_EQ(doc.title(), "forcing-one-fan.dct *");
-    EXPECT_TRUE(frame.windowTitle().endsWith(QStringLiteral("forcing-one-fan.dct *")));
-    EXPECT_FALSE(frame.commandAction(commands::kSave)->isEnabled());
-    EXPECT_FALSE(frame.commandAction(commands::kSaveAs)->isEnabled());
+    EXPECT_FALSE(doc.isModified()) << "Execute changes no input: nothing to save";
+    EXPECT_EQ(doc.title(), "forcing-one-fan.dct");
+    EXPECT_TRUE(frame.windowTitle().endsWith(QStringLiteral("forcing-one-fan.dct")));
+    EXPECT_TRUE(frame.commandAction(commands::kSave)->isEnabled());
+    EXPECT_TRUE(frame.commandAction(commands::kSaveAs)->isEnabled());
+    EXPECT_FALSE(frame.commandAction(commands::kUndo)->isEnabled()) << "nothing done yet";
     EXPECT_FALSE(frame.ductToolBar()->isHidden());
 }
 
@@ -195,7 +196,7 @@ TEST_F(MainFrameTest, SaveQuestionOnClosingWritesAFileThatReadsBackEqual) {
 
 TEST_F(MainFrameTest, CancelKeepsTheDocumentOpenAndANewModelAsksWhereToSave) {
     ASSERT_TRUE(frame.newDuctModel());
-    EXPECT_EQ(frame.activeDocument()->title(), "DuctData1");
+    EXPECT_EQ(frame.activeDocument()->title(), "DuctData1 *") << "no file holds it yet";
     ASSERT_TRUE(frame.executeActive() == false) << "a new model stops at the duct details";
     questions.answer = SaveAnswer::Cancel;
     frame.mdiArea()->activeSubWindow()->close();
@@ -289,6 +290,42 @@ TEST_F(MainFrameTest, ShockLossesEditsTheActiveModel) {
     EXPECT_EQ(port.dialogs, (std::vector<Dialog>{Dialog::ShockLosses}));
     const CFlowmarDoc& doc = *frame.activeDocument();
     EXPECT_DOUBLE_EQ(doc.screenDistance[1], doc.ductLength / 2);
+}
+
+// Save, Undo past the save, Save again: the file and the title's mark follow, and a model saved
+// as it stands closes without a question.
+TEST_F(MainFrameTest, SaveWritesTheModelAndUndoTakesBackASheetsOkWithTheMark) {
+    const QString path = copyOfExample(QStringLiteral("boosters.dct"));
+    ASSERT_TRUE(frame.openFile(path));
+    const double length = frame.activeDocument()->ductLength;
+    const auto fileLength = [&] { return readModelFile(path.toStdString()).document->ductLength; };
+    port.onDuctDetails = [](DuctDetailsValues& values) {
+        values.ductLength += 100;
+        return true;
+    };
+    frame.commandAction(commands::kDuctDetails)->trigger();
+    EXPECT_EQ(frame.activeDocument()->title(), "boosters.dct *");
+    QAction* undo = frame.commandAction(commands::kUndo);
+    QAction* redo = frame.commandAction(commands::kRedo);
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Duct Details"));
+    EXPECT_TRUE(undo->shortcuts().contains(QKeySequence(QKeySequence::Undo)));
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    EXPECT_TRUE(frame.ductToolBar()->actions().contains(undo));
+
+    frame.commandAction(commands::kSave)->trigger();
+    EXPECT_DOUBLE_EQ(fileLength(), length + 100);
+    EXPECT_EQ(frame.activeDocument()->title(), "boosters.dct");
+    undo->trigger();
+    EXPECT_DOUBLE_EQ(frame.activeDocument()->ductLength, length);
+    EXPECT_EQ(frame.activeDocument()->title(), "boosters.dct *") << "the file holds the change";
+    EXPECT_TRUE(frame.windowTitle().endsWith(QStringLiteral("boosters.dct *")));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo Duct Details"));
+    frame.commandAction(commands::kSave)->trigger();
+    EXPECT_DOUBLE_EQ(fileLength(), length);
+    ASSERT_TRUE(frame.closeActiveDocument());
+    EXPECT_TRUE(questions.asked.isEmpty()) << "saved as it stands: nothing to ask";
 }
 
 } // namespace

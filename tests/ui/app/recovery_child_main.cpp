@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     flowmar::CFlowmarDoc& doc = *frame.activeDocument();
     doc.notepadText = argv[3];
     doc.ductLength += 100;
+    doc.setModifiedFlag(); // as the command that makes the edit does
     doc.updateAllViews();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&frame, &poll] {

@@ -118,7 +118,7 @@ TEST_F(RecoveryKeeperTest, OpeningWritesNoCopyAnEditDoesAndASaveRemovesIt) {
     const QByteArray onDisk = fileBytes(model);
     auto frame = startProgram();
     ASSERT_TRUE(frame->openFile(model));
-    ASSERT_TRUE(frame->activeDocument()->isModified()) << "opening's Execute marks it modified";
+    ASSERT_FALSE(frame->activeDocument()->isModified()) << "opening's Execute changes no input";
     pastTheDebounce(*frame);
     EXPECT_TRUE(copiesOf(*frame).empty()) << "opening and Execute change no input";
 
@@ -173,6 +173,7 @@ TEST_F(RecoveryKeeperTest, ClosingWithoutSavingAndANormalExitLeaveNoCopy) {
         EXPECT_TRUE(copiesOf(*frame).empty());
 
         heading->notepadText = "edited, then the program is closed";
+        heading->setModifiedFlag(); // as the command that makes the edit does
         frame->recoveryKeeper()->documentsChanged();
         ASSERT_EQ(awaitCopies(*frame, 1).size(), 1U);
     }

@@ -230,7 +230,6 @@ TEST_F(DuctDetailsSheetTest, CancelTakesNothingBackButMarksTheModel) {
     EXPECT_EQ(doc->ductLength, length);
     EXPECT_EQ(doc->frictionFactor, frictionFactor);
     EXPECT_EQ(doc->diameterPresets, presets);
-    EXPECT_TRUE(doc->isModified()) << "the command marks the model before the sheet opens";
     EXPECT_TRUE(port.messages.empty());
 }
 

@@ -155,7 +155,6 @@ TEST(ShockLossSheet, ClearFormThenEscapeLeavesTheModelAsItWas) {
         EXPECT_EQ(sheet.result(), QDialog::Rejected);
     });
     EXPECT_FALSE(runShockLossesCommand(doc, port));
-    EXPECT_TRUE(doc.isModified()) << "the command marks the model modified before it asks";
     EXPECT_EQ(doc.damperDistance, before.damperDistance);
     EXPECT_EQ(doc.damperText, before.damperText);
     EXPECT_EQ(doc.damperFactor, before.damperFactor);

@@ -122,7 +122,7 @@ TEST_F(FanViews, FanResultsOpensFromTheViewMenuWithEachFansOperatingPoint) {
     }
 }
 
-TEST_F(FanViews, SortFansRenumbersTheFanInputRowsWithoutMarkingTheModel) {
+TEST_F(FanViews, SortFansRenumbersTheFanInputRowsMarksTheModelAndUndoes) {
     CFlowmarDoc& doc = *frame.activeDocument();
     QAction* sort = frame.commandAction(commands::kSortFans);
     EXPECT_FALSE(sort->isVisible()) << "only in the Fan Input View's Tools menu";
@@ -138,7 +138,13 @@ TEST_F(FanViews, SortFansRenumbersTheFanInputRowsWithoutMarkingTheModel) {
     EXPECT_EQ(grid.shownText(3, 2), QStringLiteral("Moved"));
     EXPECT_EQ(grid.shownText(3, 4), QStringLiteral("2999.0"));
     EXPECT_NE(grid.shownText(1, 2), QStringLiteral("Moved"));
-    EXPECT_FALSE(doc.isModified());
+    EXPECT_TRUE(doc.isModified()) << "the file would hold the fans in another order";
+    QAction* undo = frame.commandAction(commands::kUndo);
+    ASSERT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Sort Fans"));
+    undo->trigger();
+    EXPECT_EQ(activeFanView()->grid().shownText(1, 2), QStringLiteral("Moved"));
+    EXPECT_EQ(frame.commandAction(commands::kRedo)->text(), QStringLiteral("&Redo Sort Fans"));
 }
 
 TEST_F(FanViews, FanResultsPrintAPageForEachCurveFanWithItsChart) {

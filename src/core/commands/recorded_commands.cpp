@@ -1,0 +1,139 @@
+#include "core/commands/recorded_commands.h"
+
+#include "core/commands/command_table.h"
+#include "core/commands/execute_command.h"
+#include "core/commands/open_documents.h"
+#include "core/fans/fan_database_doc.h"
+#include "core/files/recovery_tracker.h"
+#include "core/input/graph_options.h"
+#include "core/model/flowmar_doc.h"
+
+#include <memory>
+#include <utility>
+
+namespace flowmar {
+
+namespace {
+
+DocumentCopy copyOf(const OpenDocument& document) {
+    DocumentCopy copy;
+    if (document.model) {
+        copy.model = std::make_shared<const CFlowmarDoc>(*document.model);
+    } else if (document.database) {
+        copy.database = std::make_shared<const CFanDatabaseDoc>(*document.database);
+    }
+    return copy;
+}
+
+// The document takes the copy's content but keeps its own title, mark and views.
+template <typename Document>
+void takeContent(Document& document, const Document& copy) {
+    const DocumentState kept = document; // copies of a document never take its views
+    document = copy;                     // assignment leaves the views subscribed
+    static_cast<DocumentState&>(document) = kept;
+}
+
+void restore(OpenDocument& document, const DocumentCopy& copy) {
+    if (document.model && copy.model) {
+        takeContent(*document.model, *copy.model);
+    } else if (document.database && copy.database) {
+        takeContent(*document.database, *copy.database);
+    }
+    markModifiedByInput(document);
+    document.state().updateAllViews();
+}
+
+// What a step may change: the input, and the Graph View's options, which no file holds but Undo
+// still takes back.
+std::vector<std::uint8_t> stepContent(const OpenDocument& document) {
+    std::vector<std::uint8_t> content = documentInput(document);
+    if (document.model) {
+        const GraphOptions options = graphOptionsOf(*document.model);
+        for (const int option :
+             {options.plotZeroPressure, options.showSchematic, options.showFans,
+              options.showAirflowDirection, options.showShockLosses, options.plotTotalPressure,
+              options.plotStaticPressure, options.flowPlotKind}) {
+            content.push_back(static_cast<std::uint8_t>(option));
+        }
+    }
+    return content;
+}
+
+std::string sheetCommand(InputSheet sheet) {
+    switch (sheet) {
+    case InputSheet::DuctDetails:
+        return commandName(commands::kDuctDetails);
+    case InputSheet::ShockLosses:
+        return commandName(commands::kShockLosses);
+    case InputSheet::None:
+        break;
+    }
+    return commandName(commands::kExecute);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> documentInput(const OpenDocument& document) {
+    if (document.model) {
+        return recoveryInput(*document.model);
+    }
+    return document.database ? recoveryInput(*document.database) : std::vector<std::uint8_t>();
+}
+
+void markModifiedByInput(OpenDocument& document) {
+    document.state().setModifiedFlag(!document.fileInput ||
+                                     *document.fileInput != documentInput(document));
+}
+
+CommandRecording::CommandRecording(OpenDocument& document)
+    : m_document(document), m_before(copyOf(document)), m_contentBefore(stepContent(document)) {}
+
+bool CommandRecording::finish(std::string command) {
+    const bool changed = stepContent(m_document) != m_contentBefore;
+    if (changed) {
+        m_document.history.add({std::move(command), std::move(m_before), copyOf(m_document)});
+    }
+    markModifiedByInput(m_document);
+    return changed;
+}
+
+bool runAsCommand(OpenDocument& document, std::string command,
+                  const std::function<void()>& change) {
+    CommandRecording recording(document);
+    change();
+    return recording.finish(std::move(command));
+}
+
+ExecuteResult executeAsCommand(OpenDocument& document, UiPort& port) {
+    if (!document.model) {
+        return {};
+    }
+    CommandRecording recording(document);
+    ExecuteResult run = Execute(*document.model, port);
+    recording.finish(sheetCommand(run.sheet));
+    return run;
+}
+
+bool undoLastCommand(OpenDocument& document) {
+    const HistoryStep* step = document.history.nextUndo();
+    if (step == nullptr) {
+        return false;
+    }
+    const DocumentCopy before = step->before;
+    document.history.undone();
+    restore(document, before);
+    return true;
+}
+
+bool redoNextCommand(OpenDocument& document) {
+    const HistoryStep* step = document.history.nextRedo();
+    if (step == nullptr) {
+        return false;
+    }
+    const DocumentCopy after = step->after;
+    document.history.redone();
+    restore(document, after);
+    return true;
+}
+
+} // namespace flowmar
