@@ -21,7 +21,7 @@ constexpr std::array kCommands{
     CommandInfo{kFileOpen, "&Open...", StandardKey::Open, theme("document-open")},
     CommandInfo{kClose, "&Close"},
     CommandInfo{kSave, "&Save", StandardKey::Save, theme("document-save")},
-    CommandInfo{kSaveAs, "Save &As..."},
+    CommandInfo{kSaveAs, "Save &As...", StandardKey::SaveAs},
     CommandInfo{kSaveGraphAs, "Save &Graph As..."},
     CommandInfo{kPrint, "&Print...", StandardKey::Print, theme("document-print")},
     CommandInfo{kPrintPreview, "Print Pre&view"},

@@ -86,6 +86,7 @@ enum class StandardKey {
     New,
     Open,
     Save,
+    SaveAs, // Ctrl+Shift+S
     Print,
     HelpContents,
     Undo,

@@ -35,6 +35,8 @@ QStyle::StandardPixmap fallbackFor(const QString& themeName) {
         {QStringLiteral("document-new"), QStyle::SP_FileIcon},
         {QStringLiteral("document-open"), QStyle::SP_DialogOpenButton},
         {QStringLiteral("document-save"), QStyle::SP_DialogSaveButton},
+        {QStringLiteral("edit-undo"), QStyle::SP_ArrowBack},
+        {QStringLiteral("edit-redo"), QStyle::SP_ArrowForward},
         {QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView},
         {QStringLiteral("help-about"), QStyle::SP_MessageBoxInformation},
         {QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay},

@@ -58,6 +58,8 @@ QList<QKeySequence> keysOf(StandardKey key) {
         return {QKeySequence::Open};
     case StandardKey::Save:
         return {QKeySequence::Save};
+    case StandardKey::SaveAs:
+        return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
     case StandardKey::Print:
         return {QKeySequence::Print};
     case StandardKey::HelpContents:

@@ -312,6 +312,9 @@ TEST_F(MainFrameTest, SaveWritesTheModelAndUndoTakesBackASheetsOkWithTheMark) {
     EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
     EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     EXPECT_TRUE(frame.ductToolBar()->actions().contains(undo));
+    EXPECT_TRUE(frame.commandAction(commands::kSaveAs)
+                    ->shortcuts()
+                    .contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
 
     frame.commandAction(commands::kSave)->trigger();
     EXPECT_DOUBLE_EQ(fileLength(), length + 100);

@@ -211,8 +211,7 @@ TEST_F(DuctDetailsSheetTest, ATypedCommaIsRefusedNamingTheBox) {
     }
 }
 
-TEST_F(DuctDetailsSheetTest, CancelTakesNothingBackButMarksTheModel) {
-    doc->setModifiedFlag(false);
+TEST_F(DuctDetailsSheetTest, CancelTakesNothingBackAndLeavesNothingToSaveOrUndo) {
     const double length = doc->ductLength;
     const double frictionFactor = doc->frictionFactor;
     const auto presets = doc->diameterPresets;
@@ -231,6 +230,8 @@ TEST_F(DuctDetailsSheetTest, CancelTakesNothingBackButMarksTheModel) {
     EXPECT_EQ(doc->frictionFactor, frictionFactor);
     EXPECT_EQ(doc->diameterPresets, presets);
     EXPECT_TRUE(port.messages.empty());
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_FALSE(frame.commandAction(commands::kUndo)->isEnabled());
 }
 
 TEST_F(DuctDetailsSheetTest, ExecuteWithABadZoneSaysSoThenOpensTheSheetAtZones) {
