@@ -84,8 +84,8 @@ int runStudyCommand(const StudyOptions& options, StreamPort& port, std::ostream&
         return kExitUsage;
     }
     const CFlowmarDoc& doc = *opened.document->model;
-    if (const std::optional<std::string> refused = checkStudy(doc, request)) {
-        err << *refused << '\n';
+    if (const std::optional<StudyRefusal> refused = checkStudy(doc, request)) {
+        err << refused->message << '\n';
         return kExitUsage;
     }
 

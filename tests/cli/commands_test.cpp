@@ -205,20 +205,29 @@ TEST_F(CommandLine, ExitStatusTellsHowTheRunEnded) {
 }
 
 TEST_F(CommandLine, ValuesOutsideTheSheetsRangesRunAndAreNoted) {
-    std::ofstream(file("thin-air.json")) << R"({"ductLength": 600, "ductDiameter": 0.8,
-        "airDensity": 0.3, "iterationLimit": 50, "leakageResistance100": 50,
+    std::ofstream(file("few-sweeps.json")) << R"({"ductLength": 600, "ductDiameter": 0.8,
+        "iterationLimit": 50, "leakageResistance100": 50,
         "fans": [{"points": [{"pressure": 3000, "quantity": 2}, {"pressure": 1000, "quantity": 6}]}]})";
     // Fifty sweeps are too few for this duct: the run ends at the limit, and still says why.
-    ASSERT_EQ(run({"--json", file("thin-air.json").string()}), kExitIterationLimit) << err.str();
+    ASSERT_EQ(run({"--json", file("few-sweeps.json").string()}), kExitIterationLimit) << err.str();
     const nlohmann::json results = nlohmann::json::parse(out.str());
     const std::string messages = results.at("messages").dump();
-    for (const char* words : {"the air density (0.300 kg/m³) lies outside 0.5 to 2.0 kg/m³",
-                              "the iteration limit (50) lies outside 100 to 100,000",
+    for (const char* words : {"the iteration limit (50) lies outside 100 to 100,000",
                               "the leakage resistance (50 Ns²/m⁸ per 100 m) lies outside"}) {
         EXPECT_NE(messages.find(words), std::string::npos) << words << " in " << messages;
     }
     ASSERT_EQ(run({(kExamples / "boosters.dct").string()}), kExitOk);
     EXPECT_EQ(err.str(), "") << "a model the sheets would take has nothing noted";
+
+    // A density no air has would solve to reversed quantities: it stops instead.
+    std::ofstream(file("thin-air.json")) << R"({"ductLength": 600, "ductDiameter": 0.8,
+        "airDensity": 0.3, "fans": [{"points": [{"pressure": 3000, "quantity": 2},
+        {"pressure": 1000, "quantity": 6}]}]})";
+    EXPECT_EQ(run({file("thin-air.json").string()}), kExitStopped);
+    EXPECT_NE(err.str().find("The air density must lie between 0.5 and 2.0 kg/m³, but the model "
+                             "holds 0.3 kg/m³."),
+              std::string::npos)
+        << err.str();
 }
 
 TEST_F(CommandLine, DesignChecksFollowTheReportsAndStrictGivesAWarningItsOwnStatus) {

@@ -193,10 +193,27 @@ void checkFans(const CFlowmarDoc& doc, const DesignCriteria& criteria, const Sho
                std::vector<DesignFinding>& out) {
     std::vector<DesignFinding> offCurve;
     std::vector<DesignFinding> efficiency;
+    std::vector<DesignFinding> obstructing;
     for (int i = 1; i <= fanRows(doc); ++i) {
         const auto f = static_cast<std::size_t>(i);
         const FanOperatingPoint point = fanOperatingPoint(doc, i);
         const int points = std::clamp(doc.fanCurvePointCount[f], 0, kMaxCurvePoints);
+        // A fan below zero pressure takes energy out of the air the other fans move: it brakes
+        // the flow rather than adding to it, whatever its curve says.
+        const bool belowZero = point.pressure < 0 && point.hasBranch;
+        if (belowZero) {
+            DesignFinding finding_ =
+                point.onCurve
+                    ? finding(FindingSeverity::Warning, FindingCode::FanObstructs,
+                              texts::kFanObstructsTitle,
+                              texts::fanPastFreeDelivery(i, shown.fanPressure(point.pressure),
+                                                         shown.quantity(point.quantity)))
+                    : finding(FindingSeverity::Warning, FindingCode::FanObstructs,
+                              texts::kFanObstructsTitle,
+                              texts::fixedPressureBelowZero(i, shown.fanPressure(point.pressure)));
+            finding_.fan = i;
+            obstructing.push_back(std::move(finding_));
+        }
         if (!point.onCurve || points < 1) {
             continue;
         }
@@ -208,7 +225,7 @@ void checkFans(const CFlowmarDoc& doc, const DesignCriteria& criteria, const Sho
                 texts::offCurveLow(i, shown.quantity(point.quantity), shown.quantity(first)));
             finding_.fan = i;
             offCurve.push_back(std::move(finding_));
-        } else if (point.offCurve) {
+        } else if (point.offCurve && !belowZero) { // the warning above says more
             DesignFinding finding_ = finding(
                 FindingSeverity::Note, FindingCode::OffCurveHigh, texts::kOffCurveHighTitle,
                 texts::offCurveHigh(i, shown.quantity(point.quantity), shown.quantity(last)));
@@ -229,7 +246,9 @@ void checkFans(const CFlowmarDoc& doc, const DesignCriteria& criteria, const Sho
             efficiency.push_back(std::move(finding_));
         }
     }
-    // Off-curve findings come first, then efficiency: the order of the codes.
+    // Obstructing fans come first, then off-curve findings, then efficiency: the order of the
+    // codes.
+    std::ranges::move(obstructing, std::back_inserter(out));
     std::ranges::move(offCurve, std::back_inserter(out));
     std::ranges::move(efficiency, std::back_inserter(out));
 }
@@ -337,6 +356,8 @@ std::string_view findingCodeName(FindingCode code) {
     switch (code) {
     case FindingCode::Suction:
         return "suction";
+    case FindingCode::FanObstructs:
+        return "fan-obstructs";
     case FindingCode::OffCurveLow:
         return "off-curve-low";
     case FindingCode::OffCurveHigh:

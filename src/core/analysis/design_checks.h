@@ -21,6 +21,7 @@ enum class FindingSeverity { Warning, Note };
 // In the order the checks run and a person reads them.
 enum class FindingCode {
     Suction,           // static pressure of the wrong sign for the duct type
+    FanObstructs,      // a fan below zero pressure: past free delivery, or a negative fixed one
     OffCurveLow,       // a fan left of its first curve point
     OffCurveHigh,      // a fan beyond its last curve point
     LowEfficiency,     // a fan well below its best efficiency

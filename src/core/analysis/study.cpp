@@ -1,5 +1,6 @@
 #include "core/analysis/study.h"
 
+#include "core/analysis/study_chart.h"
 #include "core/engine/execute.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/input_limits.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace flowmar {
 
@@ -99,8 +102,11 @@ PhysicalBound physicalBound(StudyInput input) {
     return {-kNoLimit, true, kNoLimit, "it must be a finite number"};
 }
 
-std::optional<std::string> checkRange(const CFlowmarDoc& doc, const StudyRange& range) {
-    const std::string name = studyInputName(range.input, range.fan);
+std::optional<std::string> checkRange(const CFlowmarDoc& doc, const StudyRequest& request,
+                                      const StudyRange& range, StudyNaming naming) {
+    const std::string name = naming == StudyNaming::Keys
+                                 ? "\"" + studyInputName(range.input, range.fan) + "\""
+                                 : studyInputLabel(range.input, range.fan);
     if (range.steps < 1) {
         return texts::stepsBelowOne(name);
     }
@@ -113,6 +119,21 @@ std::optional<std::string> checkRange(const CFlowmarDoc& doc, const StudyRange& 
         const bool aboveLow = bound.lowIncluded ? end >= bound.low : end > bound.low;
         if (!std::isfinite(end) || !aboveLow || end > bound.high) {
             return texts::meaninglessValue(name, end, bound.accepted);
+        }
+    }
+    // A study of the length may take the duct beyond its zones, where its own values count again.
+    const bool lengthVaries = request.first.input == StudyInput::DuctLength ||
+                              (request.second && request.second->input == StudyInput::DuctLength);
+    if (!lengthVaries && zonesCoverTheDuct(doc)) {
+        switch (range.input) {
+        case StudyInput::DuctDiameter:
+            return texts::noEffectUnderZones(name, "diameter");
+        case StudyInput::FrictionFactor:
+            return texts::noEffectUnderZones(name, "friction factor");
+        case StudyInput::LeakageResistance100:
+            return texts::noEffectUnderZones(name, "leakage resistance");
+        default:
+            break;
         }
     }
     return std::nullopt;
@@ -295,23 +316,52 @@ void applyStudyValue(CFlowmarDoc& doc, StudyInput input, int fan, double value) 
     }
 }
 
-std::optional<std::string> checkStudy(const CFlowmarDoc& doc, const StudyRequest& request) {
-    if (auto fault = checkRange(doc, request.first)) {
-        return fault;
+bool zonesCoverTheDuct(const CFlowmarDoc& doc) {
+    if (doc.zonesOff != 0 || !(doc.ductLength > 0)) {
+        return false;
+    }
+    std::vector<std::pair<double, double>> zones;
+    for (int z = 1; z <= kMaxZones; ++z) {
+        const auto i = static_cast<std::size_t>(z);
+        if (doc.zoneEnd[i] > doc.zoneStart[i]) {
+            zones.emplace_back(doc.zoneStart[i], doc.zoneEnd[i]);
+        }
+    }
+    std::ranges::sort(zones);
+    // Zones are moved onto the segment grid when they are applied: a gap narrower than that
+    // rounding is no gap.
+    const double slack = doc.ductLength * 1e-9;
+    double covered = 0;
+    for (const auto& [start, end] : zones) {
+        if (start > covered + slack) {
+            return false;
+        }
+        covered = std::max(covered, end);
+    }
+    return covered >= doc.ductLength - slack;
+}
+
+std::optional<StudyRefusal> checkStudy(const CFlowmarDoc& doc, const StudyRequest& request,
+                                       StudyNaming naming) {
+    using Part = StudyRefusal::Part;
+    if (auto fault = checkRange(doc, request, request.first, naming)) {
+        return StudyRefusal{Part::First, std::move(*fault)};
     }
     long long steps = request.first.steps;
     if (request.second) {
-        if (auto fault = checkRange(doc, *request.second)) {
-            return fault;
+        if (auto fault = checkRange(doc, request, *request.second, naming)) {
+            return StudyRefusal{Part::Second, std::move(*fault)};
         }
         steps *= request.second->steps;
     }
     if (steps > kMaxStudySteps) {
-        return texts::tooManySteps(steps);
+        return StudyRefusal{request.second ? Part::Second : Part::First,
+                            texts::tooManySteps(steps)};
     }
     if (request.requiredFaceQuantity &&
         !(*request.requiredFaceQuantity > 0 && std::isfinite(*request.requiredFaceQuantity))) {
-        return texts::requiredFaceRefused(*request.requiredFaceQuantity);
+        return StudyRefusal{Part::Required,
+                            texts::requiredFaceRefused(*request.requiredFaceQuantity)};
     }
     return std::nullopt;
 }

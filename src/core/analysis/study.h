@@ -107,9 +107,24 @@ struct StudyControl {
     std::atomic<bool> cancel{false};
 };
 
+// How a refusal names an input: as the command line takes it ("ductDiameter") or as the Study
+// dialog shows it ("Duct Diameter").
+enum class StudyNaming { Keys, Labels };
+
+struct StudyRefusal {
+    enum class Part { First, Second, Required, Whole }; // what the person must mend
+    Part part = Part::Whole;
+    std::string message;
+};
+
 // Why the request cannot run on this model (an unknown fan, too many steps, a range reaching
-// values no duct can have), or nothing.
-std::optional<std::string> checkStudy(const CFlowmarDoc& doc, const StudyRequest& request);
+// values no duct can have, an input that cannot change the result of this model), or nothing.
+std::optional<StudyRefusal> checkStudy(const CFlowmarDoc& doc, const StudyRequest& request,
+                                       StudyNaming naming = StudyNaming::Keys);
+
+// Whether zones are applied and cover the whole duct: then the duct's own diameter, friction
+// factor and leakage resistance take no part in the solution.
+bool zonesCoverTheDuct(const CFlowmarDoc& doc);
 
 // Runs the request on `threads` threads (0: every core). Throws nothing; a request that fails
 // checkStudy runs nothing (check it first). A step that Execute stops reports its messages; the

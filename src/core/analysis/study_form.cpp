@@ -52,19 +52,21 @@ std::optional<StudyRange> readRange(const CFlowmarDoc& doc, const StudyRangeText
         return std::nullopt;
     }
     const StudyChoice& choice = choices[static_cast<std::size_t>(texts.choice)];
+    // "From of Duct Length": the box by its row's input, since both rows have a From.
+    const std::string row = " of " + studyInputLabel(choice.input, choice.fan);
     const std::optional<double> from = parseWholeNumber(texts.from);
     if (!from) {
-        fault = {messages::numberNeeded("From"), fromBox};
+        fault = {messages::numberNeeded("From" + row), fromBox};
         return std::nullopt;
     }
     const std::optional<double> to = parseWholeNumber(texts.to);
     if (!to) {
-        fault = {messages::numberNeeded("To"), fromBox + 1};
+        fault = {messages::numberNeeded("To" + row), fromBox + 1};
         return std::nullopt;
     }
     const std::optional<int> steps = parseWholeInteger(texts.steps);
     if (!steps) {
-        fault = {messages::wholeNumberNeeded("Steps"), fromBox + 2};
+        fault = {messages::wholeNumberNeeded("Steps" + row), fromBox + 2};
         return std::nullopt;
     }
     const Quantity quantity = studyInputQuantity(choice.input);
@@ -144,16 +146,12 @@ std::variant<StudyRequest, PageFault> readStudyForm(const CFlowmarDoc& doc,
         }
         request.requiredFaceQuantity = fromShown(Quantity::AirQuantity, *required, doc.unitSystem);
     }
-    if (std::optional<std::string> refused = checkStudy(doc, request)) {
-        // Name the box of the range the refusal is about: the second's when it names it.
-        const bool second =
-            request.second &&
-            refused->find(studyInputName(request.second->input, request.second->fan)) !=
-                std::string::npos &&
-            refused->find(studyInputName(request.first.input, request.first.fan)) ==
-                std::string::npos;
-        const bool required = refused->find("required face quantity") != std::string::npos;
-        return PageFault{*refused, required ? kRequired : second ? kSecondFrom : kFirstFrom};
+    if (std::optional<StudyRefusal> refused = checkStudy(doc, request, StudyNaming::Labels)) {
+        using Part = StudyRefusal::Part;
+        const Box box = refused->part == Part::Required ? kRequired
+                        : refused->part == Part::Second ? kSecondFrom
+                                                        : kFirstFrom;
+        return PageFault{std::move(refused->message), box};
     }
     return request;
 }

@@ -65,7 +65,11 @@ GridContent studyTableGrid(const CFlowmarDoc& doc, const StudyRequest& request,
         }
         grid.setValue(row, statusColumn, std::string(statusName(step.status)));
         if (step.status == SolutionStatus::Stopped) {
+            // Why it stopped stands where its numbers would, readable without a hover.
             if (!step.messages.empty()) {
+                grid.setValue(row, faceColumn, step.messages.back());
+                grid.applyStyle(row, faceColumn, row, faceColumn,
+                                GridStyle().setAlignment(GridAlignment::Left));
                 grid.applyStyle(row, statusColumn, row, statusColumn,
                                 GridStyle().setToolTip(step.messages.back()));
             }

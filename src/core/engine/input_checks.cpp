@@ -5,6 +5,7 @@
 #include "core/model/input_limits.h"
 #include "core/model/messages.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace flowmar {
@@ -18,10 +19,24 @@ bool within(double value, double low, double high) {
 } // namespace
 
 bool checkPhysicalInput(const CFlowmarDoc& doc, ExecuteResult& run) {
-    if (!(doc.airDensity > 0) || !std::isfinite(doc.airDensity)) {
+    // Densities far from any air's (a file written by hand, a damaged one) solve to reversed
+    // quantities that would still look converged: the General page's range holds for both.
+    if (!within(doc.airDensity, limits::kMinAirDensitySI, limits::kMaxAirDensitySI)) {
         run.stop(messages::airDensityRefused(doc.airDensity), InputSheet::DuctDetails,
                  duct_details::kGeneralPage);
         return false;
+    }
+    if (doc.solutionMode == kFanMode) {
+        const int fans = std::clamp(doc.fanCount, 0, kMaxFans);
+        for (int fan = 1; fan <= fans; ++fan) {
+            const double density = doc.fanCurveDensity[static_cast<std::size_t>(fan)];
+            // 0 says the curve holds at the duct's own density.
+            if (density != 0 &&
+                !within(density, limits::kMinAirDensitySI, limits::kMaxAirDensitySI)) {
+                run.stop(messages::curveDensityRefused(fan, density));
+                return false;
+            }
+        }
     }
     if (!within(doc.entryShockFactor, 0, limits::kMaxShockFactor)) {
         run.stop(messages::shockFactorRefused(messages::kEntryShockFactor, doc.entryShockFactor),

@@ -52,6 +52,17 @@ std::string offCurveHigh(int fan, std::string_view quantity, std::string_view la
            ": its pressure and efficiency there are estimates from an extended curve.";
 }
 
+std::string fanPastFreeDelivery(int fan, std::string_view pressure, std::string_view quantity) {
+    return fanName(fan) +
+           " is driven past its free delivery and obstructs the duct: " + std::string(pressure) +
+           " at " + std::string(quantity) + ".";
+}
+
+std::string fixedPressureBelowZero(int fan, std::string_view pressure) {
+    return fanName(fan) + " is given a fixed pressure below zero and obstructs the duct: " +
+           std::string(pressure) + ".";
+}
+
 std::string lowEfficiency(int fan, std::string_view efficiency, std::string_view best,
                           std::string_view fraction) {
     return fanName(fan) + " runs at " + std::string(efficiency) + " efficiency, under " +

@@ -12,6 +12,7 @@ inline constexpr std::string_view kPressureAtFanTitle =
     "Booster discharges into a duct under pressure";
 inline constexpr std::string_view kSuctionTitle = "Duct in suction";
 inline constexpr std::string_view kPressureTitle = "Duct under pressure";
+inline constexpr std::string_view kFanObstructsTitle = "Fan obstructs the duct";
 inline constexpr std::string_view kOffCurveLowTitle = "Fan left of its curve";
 inline constexpr std::string_view kOffCurveHighTitle = "Fan beyond its curve";
 inline constexpr std::string_view kLowEfficiencyTitle = "Fan far from its best efficiency";
@@ -35,6 +36,8 @@ std::string pressureRange(std::string_view from, std::string_view to, std::strin
 
 std::string offCurveLow(int fan, std::string_view quantity, std::string_view firstPoint);
 std::string offCurveHigh(int fan, std::string_view quantity, std::string_view lastPoint);
+std::string fanPastFreeDelivery(int fan, std::string_view pressure, std::string_view quantity);
+std::string fixedPressureBelowZero(int fan, std::string_view pressure);
 std::string lowEfficiency(int fan, std::string_view efficiency, std::string_view best,
                           std::string_view fraction);
 std::string leakage(std::string_view share, std::string_view lost, std::string_view fanEnd,

@@ -26,8 +26,14 @@ constexpr MessageText kMaxFixedQuantityText = composeMessage(Grouped{limits::kMa
 } // namespace
 
 std::string airDensityRefused(double value) {
-    return "The air density must be above 0 kg/m³, but the model holds " + heldValue(value) +
-           ". Set it on the General page. Execution terminated.";
+    return "The air density must lie between 0.5 and 2.0 kg/m³, but the model holds " +
+           heldValue(value) + " kg/m³. Set it on the General page. Execution terminated.";
+}
+
+std::string curveDensityRefused(int fan, double value) {
+    return "The curve density of fan " + std::to_string(fan) +
+           " must lie between 0.5 and 2.0 kg/m³ (or be left out), but the model holds " +
+           heldValue(value) + " kg/m³. Set it with Edit Fan. Execution terminated.";
 }
 
 std::string shockFactorRefused(std::string_view which, double value) {

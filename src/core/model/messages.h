@@ -92,6 +92,7 @@ inline constexpr std::string_view kResultsNotFinite =
 
 // Execute: values no duct can have, refused with what the model holds.
 std::string airDensityRefused(double value);
+std::string curveDensityRefused(int fan, double value);
 inline constexpr std::string_view kEntryShockFactor = "entry shock loss factor";
 inline constexpr std::string_view kExitShockFactor = "exit shock loss factor";
 std::string shockFactorRefused(std::string_view which, double value);

@@ -22,7 +22,7 @@ std::string badRange(std::string_view text) {
 }
 
 std::string stepsBelowOne(std::string_view name) {
-    return "The study of " + quoted(name) + " needs at least 1 step.";
+    return "The study of " + std::string(name) + " needs at least 1 step.";
 }
 
 std::string tooManySteps(long long steps) {
@@ -31,13 +31,19 @@ std::string tooManySteps(long long steps) {
 }
 
 std::string noSuchFan(std::string_view name, int fan, int fanCount) {
-    return "The study input " + quoted(name) + " names fan " + std::to_string(fan) +
+    return "The study input " + std::string(name) + " names fan " + std::to_string(fan) +
            ", but the model has " + std::to_string(fanCount) + (fanCount == 1 ? " fan." : " fans.");
 }
 
 std::string meaninglessValue(std::string_view name, double value, std::string_view accepted) {
-    return "The study's range of " + quoted(name) + " reaches " + formatDouble("%g", value) +
+    return "The study's range of " + std::string(name) + " reaches " + formatDouble("%g", value) +
            ", which no duct can have: " + std::string(accepted) + ".";
+}
+
+std::string noEffectUnderZones(std::string_view name, std::string_view zoneValue) {
+    return std::string(name) +
+           " has no effect while the zones cover the whole duct: vary the zones' " +
+           std::string(zoneValue) + " instead.";
 }
 
 std::string requiredFaceRefused(double value) {

@@ -12,11 +12,14 @@ inline constexpr std::string_view kInputNames =
     "fanDistance:N or fanFixedPressure:N";
 
 std::string unknownInput(std::string_view name);
+// These take the input's name as the refusal shows it: "\"ductLength\"" on the command line,
+// "Duct Length" in the dialog.
 std::string badRange(std::string_view text);
 std::string stepsBelowOne(std::string_view name);
 std::string tooManySteps(long long steps);
 std::string noSuchFan(std::string_view name, int fan, int fanCount);
 std::string meaninglessValue(std::string_view name, double value, std::string_view accepted);
+std::string noEffectUnderZones(std::string_view name, std::string_view zoneValue);
 std::string requiredFaceRefused(double value);
 
 // The Study dialog: its title, the labels of its boxes and its buttons ("&" marks a keyboard

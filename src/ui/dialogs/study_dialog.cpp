@@ -251,6 +251,9 @@ bool StudyDialog::run() {
     m_progress->setValue(0);
     m_run->setEnabled(false);
     m_cancel->setEnabled(true);
+    // What is shown belongs to the run before: it may be saved again only if this one completes.
+    m_print->setEnabled(false);
+    m_save->setEnabled(false);
     m_worker = std::jthread([this, control = m_control.get()] {
         m_pending = runStudy(m_doc, m_request, control);
         m_finished = true;
@@ -299,6 +302,11 @@ void StudyDialog::showResults() {
     m_run->setEnabled(true);
     m_cancel->setEnabled(false);
     if (!m_pending || m_pending->cancelled) {
+        // A cancelled run shows nothing, so nothing stale can be printed or saved as its result.
+        m_result.reset();
+        m_pending.reset();
+        static_cast<StudyChartWidget*>(m_chart)->setDrawing(Drawing(Extent{0, 0, 800, -600}));
+        m_table->setContent(GridContent());
         m_progress->setValue(0);
         m_crossing->setText(coreText(texts::kCancelled));
         return;

@@ -55,6 +55,7 @@ public:
     GridControl& table() const { return *m_table; }
     QLabel& crossing() const { return *m_crossing; }
     QWidget& chart() const { return *m_chart; }
+    QPushButton& saveButton() const { return *m_save; }
     QProgressBar& progress() const { return *m_progress; }
 
     void reject() override;

@@ -64,6 +64,7 @@ QString CDesignChecksView::statusCaption() const {
 
 int CDesignChecksView::viewOf(const DesignFinding& finding) {
     switch (finding.code) {
+    case FindingCode::FanObstructs:
     case FindingCode::OffCurveLow:
     case FindingCode::OffCurveHigh:
     case FindingCode::LowEfficiency:

@@ -147,6 +147,37 @@ TEST(DesignChecks, AFanLeftOfItsCurveIsAWarningBeyondItANote) {
     }
 }
 
+// A fan below zero pressure brakes the air the others move: a warning, whether a strong main fan
+// drives a small booster past its free delivery or a fixed pressure was given below zero.
+TEST(DesignChecks, AFanBelowZeroPressureObstructsTheDuct) {
+    CFlowmarDoc driven = testing::ductModel(2000, 0.9);
+    testing::addCurveFan(driven, 0, {{6000, 4, 60}, {5000, 8, 75}, {3500, 12, 70}});
+    const int booster =
+        testing::addCurveFan(driven, 1000, {{1500, 1, 60}, {1000, 2, 70}, {400, 3, 60}});
+    CFlowmarDoc braked = testing::ductModel(1000, 0.9);
+    testing::addTypicalFan(braked, 0);
+    const int negative = testing::addFixedPressureFan(braked, 500, -500);
+    struct Case {
+        CFlowmarDoc* doc;
+        int fan;
+        const char* words;
+    };
+    for (const Case& c : {Case{&driven, booster, "is driven past its free delivery"},
+                          Case{&braked, negative, "fixed pressure below zero"}}) {
+        ASSERT_NE(solve(*c.doc), SolutionStatus::Stopped) << c.words;
+        const auto findings = designChecks(*c.doc, SolutionStatus::Converged, {});
+        const auto obstructing = withCode(findings, FindingCode::FanObstructs);
+        ASSERT_EQ(obstructing.size(), 1U) << c.words;
+        EXPECT_EQ(obstructing[0].severity, FindingSeverity::Warning);
+        EXPECT_EQ(obstructing[0].fan, c.fan);
+        EXPECT_THAT(obstructing[0].text, HasSubstr(c.words));
+        EXPECT_THAT(obstructing[0].text, HasSubstr("obstructs the duct: -"));
+        EXPECT_TRUE(withCode(findings, FindingCode::OffCurveHigh).empty())
+            << "the warning says more than a note beyond the curve";
+    }
+    EXPECT_EQ(findingCodeName(FindingCode::FanObstructs), "fan-obstructs");
+}
+
 TEST(DesignChecks, EfficiencyIsJudgedAgainstTheBestOnTheFansOwnCurve) {
     const Solved one = solvedExample("forcing-one-fan.json");
     const double efficiency = one.doc->results.fanEfficiency[1];

@@ -67,7 +67,12 @@ TEST(StudyForm, RefusalsNameTheBoxToMend) {
     };
     for (const Case& c : {
              Case{[](StudyFormTexts& t) { t.first.from = "1,5"; }, kFirstFrom,
-                  "Enter a number for From"},
+                  "Enter a number for From of Duct Length."},
+             Case{[](StudyFormTexts& t) {
+                      t.useSecond = true;
+                      t.second.to = "wide";
+                  },
+                  kSecondTo, "Enter a number for To of Duct Diameter."},
              Case{[](StudyFormTexts& t) { t.first.steps = "2.5"; }, kFirstSteps, "Steps"},
              Case{[](StudyFormTexts& t) { t.first.steps = "0"; }, kFirstFrom, "at least 1 step"},
              Case{[](StudyFormTexts& t) { t.requiredFaceQuantity = "x"; }, kRequired,
@@ -78,7 +83,7 @@ TEST(StudyForm, RefusalsNameTheBoxToMend) {
                       t.useSecond = true;
                       t.second.from = "-1";
                   },
-                  kSecondFrom, "\"ductDiameter\" reaches -1"},
+                  kSecondFrom, "The study's range of Duct Diameter reaches -1"},
          }) {
         StudyFormTexts texts = defaultStudyForm(*boosters, std::nullopt);
         c.edit(texts);

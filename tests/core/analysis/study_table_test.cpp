@@ -76,7 +76,7 @@ TEST_F(StudyTable, AStoppedStepShowsItsInputAndStatusWithTheLastMessage) {
     EXPECT_EQ(grid.shownText(2, 1), "3000");
     EXPECT_EQ(grid.shownText(2, 2), "stopped");
     EXPECT_EQ(grid.cell(2, 2).toolTip, "The duct is too long.");
-    EXPECT_EQ(grid.shownText(2, 3), "");
+    EXPECT_EQ(grid.shownText(2, 3), "The duct is too long.") << "the reason shows in the row";
     EXPECT_EQ(grid.shownText(2, 4), "");
     EXPECT_EQ(grid.cell(1, 2).toolTip, "") << "a step that ran has no note";
 }

@@ -110,9 +110,60 @@ TEST(StudyRanges, RefusedBeforeAnythingRuns) {
          }) {
         const auto fault = checkStudy(*boosters, bad.request);
         ASSERT_TRUE(fault.has_value()) << bad.words;
-        EXPECT_THAT(*fault, HasSubstr(bad.words));
+        EXPECT_THAT(fault->message, HasSubstr(bad.words));
     }
     EXPECT_FALSE(checkStudy(*boosters, vary(range("fanDistance:3=2000:2900:10"))).has_value());
+}
+
+// Zones that cover the whole duct carry their own diameter, friction and leakage: varying the
+// duct's would draw identical curves that look like a finding.
+TEST(StudyRanges, AnInputThatCannotChangeThisModelIsRefused) {
+    auto zoned = example("boosters.json");
+    zoned->zonesOff = 0;
+    zoned->zoneStart[1] = 0;
+    zoned->zoneEnd[1] = 1500;
+    zoned->zoneStart[2] = 1500;
+    zoned->zoneEnd[2] = zoned->ductLength;
+    for (int z = 1; z <= 2; ++z) {
+        zoned->zoneDiameter[z] = 1.2;
+        zoned->zoneFrictionFactor[z] = 0.002;
+        zoned->zoneLeakageResistance100[z] = 20000;
+    }
+    ASSERT_TRUE(zonesCoverTheDuct(*zoned));
+    struct Case {
+        const char* range;
+        const char* words;
+    };
+    for (const Case& c : {Case{"ductDiameter=0.38:1.14:3", "vary the zones' diameter instead"},
+                          Case{"frictionFactor=0.001:0.004:4", "zones' friction factor"},
+                          Case{"leakageResistance100=5000:40000:8", "zones' leakage resistance"}}) {
+        const auto fault = checkStudy(*zoned, vary(range(c.range)), StudyNaming::Labels);
+        ASSERT_TRUE(fault.has_value()) << c.range;
+        EXPECT_THAT(fault->message,
+                    HasSubstr("has no effect while the zones cover the whole duct"));
+        EXPECT_THAT(fault->message, HasSubstr(c.words));
+        EXPECT_EQ(fault->part, StudyRefusal::Part::First);
+    }
+    EXPECT_THAT(checkStudy(*zoned, vary(range("ductDiameter=0.38:1.14:3")))->message,
+                HasSubstr("\"ductDiameter\" has no effect"))
+        << "the command line names the key it takes";
+    EXPECT_EQ(checkStudy(*zoned, vary(range("ductLength=1000:3000:3"), range("airDensity=1:1.2:3")),
+                         StudyNaming::Labels)
+                  .value_or(StudyRefusal{})
+                  .message,
+              "")
+        << "inputs that still count run";
+    EXPECT_FALSE(
+        checkStudy(*zoned, vary(range("ductDiameter=0.8:1.2:3"), range("ductLength=2000:4000:3")))
+            .has_value())
+        << "a longer duct leaves its zones: the duct's own diameter counts there";
+
+    zoned->zoneEnd[2] = 2900; // a gap at the end: the duct's own values count there
+    EXPECT_FALSE(zonesCoverTheDuct(*zoned));
+    EXPECT_FALSE(checkStudy(*zoned, vary(range("ductDiameter=0.38:1.14:3"))).has_value());
+    zoned->zoneEnd[2] = zoned->ductLength;
+    zoned->zonesOff = 1; // zones switched off: the duct's own values count everywhere
+    EXPECT_FALSE(checkStudy(*zoned, vary(range("ductDiameter=0.38:1.14:3"))).has_value());
 }
 
 TEST(Study, OneStepIsOneExecuteOfTheEditedModelAndTheModelIsUntouched) {

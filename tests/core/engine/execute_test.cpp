@@ -262,7 +262,16 @@ INSTANTIATE_TEST_SUITE_P(
                   [](CFlowmarDoc& d) { d.fanCurvePressure[2][1] = std::nan(""); },
                   std::string(messages::kResultsNotFinite)},
         GuardCase{"a NaN air density", [](CFlowmarDoc& d) { d.airDensity = std::nan(""); },
-                  messages::airDensityRefused(std::nan(""))}));
+                  messages::airDensityRefused(std::nan(""))},
+        GuardCase{"an air density no air has reverses the quantities",
+                  [](CFlowmarDoc& d) { d.airDensity = 1e-9; }, messages::airDensityRefused(1e-9)},
+        GuardCase{"an air density above the General page's range",
+                  [](CFlowmarDoc& d) { d.airDensity = 2.5; }, messages::airDensityRefused(2.5)},
+        GuardCase{"a curve density no air has", [](CFlowmarDoc& d) { d.fanCurveDensity[1] = 1e4; },
+                  messages::curveDensityRefused(1, 1e4)},
+        GuardCase{"a curve density beyond any number's reach",
+                  [](CFlowmarDoc& d) { d.fanCurveDensity[1] = 1e300; },
+                  messages::curveDensityRefused(1, 1e300)}));
 
 TEST(Execute, CountsAboveCapacityAreNeverFollowedPastATable) {
     CFlowmarDoc doc = testing::ductModel();

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,24 @@ TEST_F(StudyDialogTest, ABoxThatIsNoNumberIsRefusedAndSelected) {
     EXPECT_NE(port.messages[0].find("Enter a number for To"), std::string::npos);
     EXPECT_EQ(dialog.box(kFirstTo).selectedText(), QStringLiteral("4500m"));
     EXPECT_FALSE(dialog.result().has_value());
+}
+
+// A cancelled run leaves nothing of the run before to be saved as if it were its result.
+TEST_F(StudyDialogTest, CancelClearsTheChartAndTableAndSaveWaitsForARunThatCompletes) {
+    StudyDialog dialog(doc, 17.0, port);
+    ASSERT_TRUE(dialog.run());
+    dialog.waitForResults();
+    ASSERT_TRUE(dialog.saveButton().isEnabled());
+    dialog.box(kFirstSteps).setText(QStringLiteral("100000"));
+    ASSERT_TRUE(dialog.run());
+    EXPECT_FALSE(dialog.saveButton().isEnabled()) << "the shown results are the last run's";
+    dialog.cancel();
+    dialog.waitForResults();
+    EXPECT_FALSE(dialog.result().has_value());
+    EXPECT_EQ(dialog.table().rowCount(), 0);
+    EXPECT_FALSE(dialog.saveButton().isEnabled());
+    QString error;
+    EXPECT_FALSE(dialog.saveResults(QStringLiteral("/nonexistent/never.csv"), &error));
 }
 
 TEST_F(StudyDialogTest, AGridGivesACurvePerSecondValueAndTheResultsSave) {
