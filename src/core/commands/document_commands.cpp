@@ -114,6 +114,16 @@ bool runNotepadCommand(CFlowmarDoc& doc, UiPort& port) {
     return true;
 }
 
+bool applyAirRequirement(CFlowmarDoc& doc, const AirRequirementInputs& inputs) {
+    if (doc.airRequirement == inputs) {
+        return false;
+    }
+    doc.airRequirement = inputs;
+    doc.setModifiedFlag();
+    doc.updateAllViews();
+    return true;
+}
+
 bool runGraphOptionsCommand(CFlowmarDoc& doc, UiPort& port) {
     doc.setModifiedFlag();
     GraphOptions options = graphOptionsOf(doc);

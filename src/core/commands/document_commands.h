@@ -8,6 +8,7 @@ namespace flowmar {
 
 class CFlowmarDoc;
 class UiPort;
+struct AirRequirementInputs;
 
 // The unit choice of new documents and Unit Conversion: the Select Units dialog preset to
 // unitSystem; a confirmed choice of the other system (0 Imperial, 1 SI) is stored. Returns true
@@ -46,6 +47,11 @@ bool notepadTextFits(std::string_view text);
 
 // Notepad (168): marks the model modified and stores the dialog's text on OK.
 bool runNotepadCommand(CFlowmarDoc& doc, UiPort& port);
+
+// The Air Requirement dialog's OK: the inputs become the model's, an input change like any other
+// (the model is modified, its views refill, its recovery copy keeps them). False when nothing
+// changed.
+bool applyAirRequirement(CFlowmarDoc& doc, const AirRequirementInputs& inputs);
 
 // Define (141), the Graph View options: marks the model modified, and on OK stores the eight
 // options and updates all views.
