@@ -80,8 +80,7 @@ int requireCommand(const Command& command, const std::vector<std::string>& args,
     RequireOptions options;
     Call call(command);
     CLI::App& app = call.app();
-    app.add_option("--rules", options.rules, std::string(cli_texts::kCliRules))
-        ->type_name("FILE");
+    app.add_option("--rules", options.rules, std::string(cli_texts::kCliRules))->type_name("FILE");
     app.add_flag("--json", options.json, std::string(cli_texts::kCliRequireJson));
     app.add_option("MODEL", options.model, std::string(cli_texts::kCliModel));
     if (const Call::Outcome parsed = call.parse(args, io.out, io.err);

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "core/model/air_requirement_texts.h"
+#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,18 +28,6 @@ const std::string kBoosters = std::string(FLOWMAR_EXAMPLES) + "/boosters.json";
 
 class RequireCommand : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("flowmar-cli-require-" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
-
     int call(std::vector<std::string> args) {
         out.str("");
         err.str("");
@@ -48,7 +37,7 @@ protected:
 
     std::ostringstream out;
     std::ostringstream err;
-    fs::path m_folder;
+    testing::TempFolder m_folder;
 };
 
 TEST_F(RequireCommand, PrintsEachCriterionTheGoverningOneAndTheSources) {
@@ -68,8 +57,7 @@ TEST_F(RequireCommand, PrintsEachCriterionTheGoverningOneAndTheSources) {
           "Re-entry after blasting at the solved face quantity of"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
-    EXPECT_NE(text.find("Diesel units: Rate: No regulation identified"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("Diesel units: Rate: No regulation identified"), std::string::npos) << text;
     EXPECT_NE(text.find("People: " + std::string(texts::kTypedSource)), std::string::npos)
         << "the example's set gives no rate per person: the engineer typed it\n"
         << text;
@@ -135,8 +123,8 @@ TEST_F(RequireCommand, ARuleSetFileOfOnesOwnGivesTheRatesTheModelLeavesOut) {
         "dieselUnits": [{"name": "LHD", "ratedPowerKW": 100, "count": 1}]})");
     std::ofstream(path("model.json")) << model.dump();
     EXPECT_EQ(call({"require", path("model.json")}), kExitUsage) << "the set is not loaded";
-    EXPECT_EQ(err.str(), texts::ruleSetNotLoaded(texts::kDieselTitle, texts::kRatePerKW, "mine") +
-                             "\n");
+    EXPECT_EQ(err.str(),
+              texts::ruleSetNotLoaded(texts::kDieselTitle, texts::kRatePerKW, "mine") + "\n");
 
     ASSERT_EQ(call({"require", "--json", "--rules", path("mine.json"), path("model.json")}),
               kExitOk)

@@ -48,33 +48,33 @@ public:
     }
 
     std::string dieselSource() const {
-        std::string text = source(m_in.dieselRatePerKW, m_set ? m_set->dieselRatePerKW : std::nullopt,
-                                  m_set ? &m_set->dieselRateSource : nullptr);
+        std::string text =
+            source(m_in.dieselRatePerKW, m_set ? m_set->dieselRatePerKW : std::nullopt,
+                   m_set ? &m_set->dieselRateSource : nullptr);
         const std::vector<double> used = factors();
         if (std::ranges::any_of(used, [](double f) { return f != 1.0; })) {
             const std::optional<std::vector<double>> setFactors =
-                m_set && !m_set->dieselUnitFactors.empty()
-                    ? std::optional(m_set->dieselUnitFactors)
-                    : std::nullopt;
+                m_set && !m_set->dieselUnitFactors.empty() ? std::optional(m_set->dieselUnitFactors)
+                                                           : std::nullopt;
             const std::optional<std::vector<double>> stored =
                 m_in.dieselUnitFactors.empty() ? std::nullopt
                                                : std::optional(m_in.dieselUnitFactors);
             text = texts::labelledSource(texts::kRateWhat, text) + " " +
-                   texts::labelledSource(
-                       texts::kFactorsWhat,
-                       source(stored, setFactors, m_set ? &m_set->dieselUnitFactorsSource : nullptr));
+                   texts::labelledSource(texts::kFactorsWhat,
+                                         source(stored, setFactors,
+                                                m_set ? &m_set->dieselUnitFactorsSource : nullptr));
         }
         return text;
     }
     std::string peopleSource() const {
-        return source(m_in.ratePerPerson, m_set ? m_set->ratePerPerson(m_in.altitude) : std::nullopt,
+        return source(m_in.ratePerPerson,
+                      m_set ? m_set->ratePerPerson(m_in.altitude) : std::nullopt,
                       m_set ? &m_set->peopleRateSource : nullptr);
     }
     std::string addedSource() const {
-        const std::optional<bool> setAdded =
-            m_set && !m_set->peopleAddedSource.regulation.empty()
-                ? std::optional(m_set->peopleAddedToDiesel)
-                : std::nullopt;
+        const std::optional<bool> setAdded = m_set && !m_set->peopleAddedSource.regulation.empty()
+                                                 ? std::optional(m_set->peopleAddedToDiesel)
+                                                 : std::nullopt;
         return source(m_in.peopleAddedToDiesel, setAdded,
                       m_set ? &m_set->peopleAddedSource : nullptr);
     }
@@ -219,14 +219,12 @@ Result airRequirement(const AirRequirementInputs& in, const RuleSet* ruleSet) {
         inputs.insert(inputs.end(), people->inputs.begin(), people->inputs.end());
         inputs.push_back({"dieselQuantity", diesel->quantity});
         inputs.push_back({"peopleQuantity", people->quantity});
-        const std::string source =
-            texts::labelledSource(texts::kDieselWhat, diesel->source) + " " +
-            texts::labelledSource(texts::kPeopleWhat, people->source) + " " +
-            texts::labelledSource(texts::kAddedWhat, rates.addedSource());
-        result.criteria.push_back(criterion(RequirementCode::DieselAndPeople,
-                                            texts::kDieselAndPeopleTitle,
-                                            diesel->quantity + people->quantity,
-                                            std::move(inputs), source));
+        const std::string source = texts::labelledSource(texts::kDieselWhat, diesel->source) + " " +
+                                   texts::labelledSource(texts::kPeopleWhat, people->source) + " " +
+                                   texts::labelledSource(texts::kAddedWhat, rates.addedSource());
+        result.criteria.push_back(
+            criterion(RequirementCode::DieselAndPeople, texts::kDieselAndPeopleTitle,
+                      diesel->quantity + people->quantity, std::move(inputs), source));
     } else {
         for (std::optional<RequirementCriterion>* c : {&diesel, &people}) {
             if (*c) {
@@ -247,9 +245,9 @@ Result airRequirement(const AirRequirementInputs& in, const RuleSet* ruleSet) {
     }
 
     // The intake may be left out (fresh air), but not given alone.
-    if (const auto missing =
-            partlyGiven({{bool(in.gasEmission), texts::kGasEmission},
-                         {bool(in.gasLimit) || (in.gasIntake && !in.gasEmission), texts::kGasLimit}})) {
+    if (const auto missing = partlyGiven(
+            {{bool(in.gasEmission), texts::kGasEmission},
+             {bool(in.gasLimit) || (in.gasIntake && !in.gasEmission), texts::kGasLimit}})) {
         return texts::missingInput(texts::kGasTitle, *missing);
     }
     if (in.gasEmission) {
@@ -257,13 +255,10 @@ Result airRequirement(const AirRequirementInputs& in, const RuleSet* ruleSet) {
         if (!(intake < *in.gasLimit)) {
             return std::string(texts::kIntakeNotBelowLimit);
         }
-        result.criteria.push_back(
-            criterion(RequirementCode::Gas, texts::kGasTitle,
-                      *in.gasEmission / (*in.gasLimit - intake),
-                      {{"gasEmission", *in.gasEmission},
-                       {"gasLimit", *in.gasLimit},
-                       {"gasIntake", intake}},
-                      std::string(texts::kTypedSource)));
+        result.criteria.push_back(criterion(
+            RequirementCode::Gas, texts::kGasTitle, *in.gasEmission / (*in.gasLimit - intake),
+            {{"gasEmission", *in.gasEmission}, {"gasLimit", *in.gasLimit}, {"gasIntake", intake}},
+            std::string(texts::kTypedSource)));
     }
 
     if (const auto missing = partlyGiven({{bool(in.explosiveKg), texts::kExplosive},

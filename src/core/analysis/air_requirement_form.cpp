@@ -249,8 +249,7 @@ readAirRequirementForm(const AirRequirementForm& form, const AirRequirementInput
     return set != nullptr ? withRuleSet(in, *set) : in;
 }
 
-GridContent airRequirementRows(const std::variant<AirRequirement, std::string>& result,
-                               int units) {
+GridContent airRequirementRows(const std::variant<AirRequirement, std::string>& result, int units) {
     const auto* requirement = std::get_if<AirRequirement>(&result);
     const bool listed = requirement != nullptr && !requirement->empty();
     const int rows = listed ? static_cast<int>(requirement->criteria.size()) : 1;
@@ -266,9 +265,9 @@ GridContent airRequirementRows(const std::variant<AirRequirement, std::string>& 
         for (std::size_t k = 0; k < requirement->criteria.size(); ++k) {
             const RequirementCriterion& c = requirement->criteria[k];
             const int row = static_cast<int>(k) + 1;
-            grid.setValue(row, kCriterion,
-                          c.title + std::string(k == requirement->governing ? texts::kGoverningMark
-                                                                            : ""));
+            grid.setValue(
+                row, kCriterion,
+                c.title + std::string(k == requirement->governing ? texts::kGoverningMark : ""));
             grid.setValue(row, kQuantity, requirementQuantityText(c.quantity, units));
             grid.setValue(row, kFormula, requirementFormula(c, units));
             grid.applyStyle(row, kSource, row, kSource,

@@ -271,11 +271,11 @@ void checkReentry(const CFlowmarDoc& doc, double face, const Shown& shown,
     const std::string aimed =
         blast.clearanceMinutes ? Shown::minutes(*blast.clearanceMinutes) : std::string();
     const bool within = blast.clearanceMinutes && *minutes <= *blast.clearanceMinutes;
-    out.push_back(finding(FindingSeverity::Note, FindingCode::ReentryTime,
-                          air_requirement_texts::kReentryTitle,
-                          air_requirement_texts::reentry(
-                              shown.quantity(face), formatDouble("%g", *blast.fumeLimitPpm) + " ppm",
-                              Shown::minutes(*minutes), aimed, within)));
+    out.push_back(finding(
+        FindingSeverity::Note, FindingCode::ReentryTime, air_requirement_texts::kReentryTitle,
+        air_requirement_texts::reentry(shown.quantity(face),
+                                       formatDouble("%g", *blast.fumeLimitPpm) + " ppm",
+                                       Shown::minutes(*minutes), aimed, within)));
 }
 
 void checkRequirements(const CFlowmarDoc& doc, const DesignCriteria& criteria, const Shown& shown,

@@ -86,8 +86,8 @@ constexpr std::array kDataInputMenu{kDuctDetails, kShockLosses, kFixedQuantityTo
 // Each document has its own Add Fan; the other is left out of the menu.
 constexpr std::array kFansMenu{kAddFan, kDeleteFan, kEditFan, kDatabaseAddFan};
 // Sort Fans belongs to the Fan Input View's Tools menu.
-constexpr std::array kToolsMenu{kNotepad,   kExecute, kUnitConversion, kSortFans,      kSeparator,
-                                kStudy,     kSeparator, kAirRequirement, kDesignCriteria};
+constexpr std::array kToolsMenu{kNotepad, kExecute,   kUnitConversion, kSortFans,      kSeparator,
+                                kStudy,   kSeparator, kAirRequirement, kDesignCriteria};
 constexpr std::array kPropertiesMenu{kDefineGraph};
 constexpr std::array kWindowMenu{kNewWindow, kCascade,      kTile,       kArrangeIcons,
                                  kSplit,     kSeparator,    kNextWindow, kPreviousWindow,

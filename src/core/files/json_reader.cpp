@@ -121,8 +121,7 @@ void JsonObjectReader::optionalBoolean(const char* key, std::optional<bool>& tar
     }
 }
 
-void JsonObjectReader::numbers(const char* key, std::size_t capacity,
-                               std::vector<double>& target) {
+void JsonObjectReader::numbers(const char* key, std::size_t capacity, std::vector<double>& target) {
     const auto* value = find(key);
     if (value == nullptr) {
         return;

@@ -55,8 +55,8 @@ struct AirRequirementInputs {
     bool anySet() const {
         return ruleSet != kCustom || !dieselUnits.empty() || dieselRatePerKW ||
                !dieselUnitFactors.empty() || peopleAddedToDiesel || people || ratePerPerson ||
-               altitude || headingArea || minFaceVelocity || gasEmission || gasLimit ||
-               gasIntake || explosiveKg || fumeLitresPerKg || fumeLimitPpm || headingVolume ||
+               altitude || headingArea || minFaceVelocity || gasEmission || gasLimit || gasIntake ||
+               explosiveKg || fumeLitresPerKg || fumeLimitPpm || headingVolume ||
                mixingEfficiency || clearanceMinutes;
     }
 

@@ -35,8 +35,7 @@ std::string citation(const RuleCitation& source) {
 }
 
 std::string storedSource(std::string_view ruleSet) {
-    return "As stored in the model from the rule set " + quoted(ruleSet) +
-           ", which is not loaded.";
+    return "As stored in the model from the rule set " + quoted(ruleSet) + ", which is not loaded.";
 }
 
 std::string labelledSource(std::string_view what, std::string_view source) {
@@ -109,7 +108,8 @@ std::string requirementFromCommandLine(std::string_view quantity) {
 }
 
 std::string requirementFromModelCriteria(std::string_view quantity) {
-    return "Required face quantity: " + std::string(quantity) + ", from the model's design criteria.";
+    return "Required face quantity: " + std::string(quantity) +
+           ", from the model's design criteria.";
 }
 
 std::string requirementFromAirRequirement(std::string_view quantity, std::string_view governing) {
@@ -128,8 +128,9 @@ std::string requirementNotComputed(std::string_view fault) {
 
 std::string reentry(std::string_view face, std::string_view limit, std::string_view minutes,
                     std::string_view aimed, bool within) {
-    std::string text = "At the face quantity of " + std::string(face) + ", the blast fumes fall to " +
-                       std::string(limit) + " " + std::string(minutes) + " after the blast";
+    std::string text = "At the face quantity of " + std::string(face) +
+                       ", the blast fumes fall to " + std::string(limit) + " " +
+                       std::string(minutes) + " after the blast";
     if (!aimed.empty()) {
         text += std::string(within ? ", within the " : ", later than the ") + std::string(aimed) +
                 " aimed at";

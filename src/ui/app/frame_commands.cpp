@@ -19,6 +19,7 @@
 #include "ui/app/shell_questions.h"
 #include "ui/core_text.h"
 #include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/air_requirement_dialog.h"
 #include "ui/dialogs/design_criteria_dialog.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/study_dialog.h"
@@ -157,6 +158,7 @@ std::map<int, std::function<void()>> CMainFrame::commandHandlers() {
         {kHelpContents, [this] { onHelpContents(); }},
         {kDesignCriteria, [this] { onDesignCriteria(); }},
         {kStudy, [this] { onStudy(); }},
+        {kAirRequirement, [this] { onAirRequirement(); }},
         {kShadeDesignRanges,
          [this] {
              program_settings::setShadeDesignRanges(!program_settings::shadeDesignRanges());
@@ -388,10 +390,22 @@ void CMainFrame::onStudy() {
     if (doc == nullptr) {
         return;
     }
-    StudyDialog dialog(*doc,
-                       program_settings::criteriaFor(doc->designCriteria).requiredFaceQuantity,
-                       *m_port, this);
+    const ResolvedCriteria resolved = program_settings::criteriaFor(*doc);
+    StudyDialog dialog(*doc, resolved.face.quantity, *m_port, this,
+                       requiredFaceText(resolved.face, doc->unitSystem));
     dialog.exec();
+}
+
+void CMainFrame::onAirRequirement() {
+    CFlowmarDoc* doc = activeDocument();
+    if (doc == nullptr) {
+        return;
+    }
+    AirRequirementDialog dialog(doc->airRequirement, doc->unitSystem, program_settings::ruleSets(),
+                                *m_port, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        applyAirRequirement(*doc, dialog.inputs());
+    }
 }
 
 // ---- Recent files

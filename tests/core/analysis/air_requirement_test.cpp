@@ -94,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                    0.045,
                    24.75},
         // 2.83 m³/min per hp = 2.83 / 60 / 0.7457 m³/s per kW, × 150 kW
-        DieselCase{"one unit at 2.83 m³/min per hp", {{"LHD", 150, 1}}, {}, 2.83 / 60 / 0.7457,
+        DieselCase{"one unit at 2.83 m³/min per hp",
+                   {{"LHD", 150, 1}},
+                   {},
+                   2.83 / 60 / 0.7457,
                    2.83 / 60 / 0.7457 * 150}));
 
 struct PeopleCase {
@@ -126,23 +129,26 @@ TEST_P(PeopleCriterion, RatePerPersonTimesPeople) {
 
 INSTANTIATE_TEST_SUITE_P(
     HandComputed, PeopleCriterion,
-    ::testing::Values(
-        PeopleCase{"a typed rate: 0.05 × 6", 6, 0.05, {}, std::nullopt, 0.3},
-        PeopleCase{"one band needs no altitude: 0.05 × 10", 10, std::nullopt, {{0, 0.05}},
-                   std::nullopt, 0.5},
-        // 2,000 m lies in the band from 1,500 m: 4 m³/min = 1/15 m³/s per person
-        PeopleCase{"the band of the altitude",
-                   10,
-                   std::nullopt,
-                   {{0, 0.05}, {1500, 4.0 / 60}, {3000, 5.0 / 60}},
-                   2000.0,
-                   10 * 4.0 / 60},
-        PeopleCase{"a band's start belongs to it",
-                   3,
-                   std::nullopt,
-                   {{0, 0.05}, {1500, 4.0 / 60}, {3000, 5.0 / 60}},
-                   3000.0,
-                   3 * 5.0 / 60}));
+    ::testing::Values(PeopleCase{"a typed rate: 0.05 × 6", 6, 0.05, {}, std::nullopt, 0.3},
+                      PeopleCase{"one band needs no altitude: 0.05 × 10",
+                                 10,
+                                 std::nullopt,
+                                 {{0, 0.05}},
+                                 std::nullopt,
+                                 0.5},
+                      // 2,000 m lies in the band from 1,500 m: 4 m³/min = 1/15 m³/s per person
+                      PeopleCase{"the band of the altitude",
+                                 10,
+                                 std::nullopt,
+                                 {{0, 0.05}, {1500, 4.0 / 60}, {3000, 5.0 / 60}},
+                                 2000.0,
+                                 10 * 4.0 / 60},
+                      PeopleCase{"a band's start belongs to it",
+                                 3,
+                                 std::nullopt,
+                                 {{0, 0.05}, {1500, 4.0 / 60}, {3000, 5.0 / 60}},
+                                 3000.0,
+                                 3 * 5.0 / 60}));
 
 struct VelocityCase {
     double area;
@@ -230,8 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
     HandComputed, BlastCriterion,
     ::testing::Values(
         // C₀ = 200 × 40 L = 8 m³ in 2,000 m³ = 4,000 ppm; 2000 ÷ (0.5 × 1800 s) × ln(160)
-        BlastCase{"200 kg in 2,000 m³ to 25 ppm in 30 min", 200, 40, 2000, 25, 0.5, 30,
-                  11.2781},
+        BlastCase{"200 kg in 2,000 m³ to 25 ppm in 30 min", 200, 40, 2000, 25, 0.5, 30, 11.2781},
         // C₀ = 50 × 20 L in 1,000 m³ = 1,000 ppm; 1000 ÷ 600 s × ln(20) = 4.9929
         BlastCase{"whole mixing, 10 min", 50, 20, 1000, 50, 1.0, 10, 4.99289},
         // C₀ = 1 × 10 L in 1,000 m³ = 10 ppm, below a limit of 25 ppm
@@ -311,11 +316,10 @@ TEST(AirRequirement, EachRateSaysWhereItComesFrom) {
 
     // From the rule set: its citations, the rate's and the factors'.
     const std::string cited = only(computed(in, &set)).source;
-    EXPECT_EQ(cited, texts::labelledSource(texts::kRateWhat,
-                                           texts::citation(set.dieselRateSource)) +
-                         " " +
-                         texts::labelledSource(texts::kFactorsWhat,
-                                               texts::citation(set.dieselUnitFactorsSource)));
+    EXPECT_EQ(cited,
+              texts::labelledSource(texts::kRateWhat, texts::citation(set.dieselRateSource)) + " " +
+                  texts::labelledSource(texts::kFactorsWhat,
+                                        texts::citation(set.dieselUnitFactorsSource)));
 
     // A rate typed over the set's is the engineer's.
     in.dieselRatePerKW = 0.05;

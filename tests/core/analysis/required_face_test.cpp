@@ -52,17 +52,16 @@ TEST_P(RequiredFaceOrder, FirstFoundFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLevel, RequiredFaceOrder,
-    ::testing::Values(
-        OrderCase{"the command line over all", 9.0, 7.0, true, 5.0, 9.0,
-                  RequirementOrigin::CommandLine},
-        OrderCase{"the model's criteria over its requirement", std::nullopt, 7.0, true, 5.0, 7.0,
-                  RequirementOrigin::ModelCriteria},
-        OrderCase{"the model's requirement over the program", std::nullopt, std::nullopt, true,
-                  5.0, 4.0, RequirementOrigin::AirRequirement},
-        OrderCase{"the program's last", std::nullopt, std::nullopt, false, 5.0, 5.0,
-                  RequirementOrigin::Program},
-        OrderCase{"none anywhere", std::nullopt, std::nullopt, false, std::nullopt, std::nullopt,
-                  RequirementOrigin::None}));
+    ::testing::Values(OrderCase{"the command line over all", 9.0, 7.0, true, 5.0, 9.0,
+                                RequirementOrigin::CommandLine},
+                      OrderCase{"the model's criteria over its requirement", std::nullopt, 7.0,
+                                true, 5.0, 7.0, RequirementOrigin::ModelCriteria},
+                      OrderCase{"the model's requirement over the program", std::nullopt,
+                                std::nullopt, true, 5.0, 4.0, RequirementOrigin::AirRequirement},
+                      OrderCase{"the program's last", std::nullopt, std::nullopt, false, 5.0, 5.0,
+                                RequirementOrigin::Program},
+                      OrderCase{"none anywhere", std::nullopt, std::nullopt, false, std::nullopt,
+                                std::nullopt, RequirementOrigin::None}));
 
 TEST(RequiredFace, ARequirementThatCannotBeComputedFallsThroughAndSaysWhy) {
     CFlowmarDoc doc;
@@ -75,9 +74,9 @@ TEST(RequiredFace, ARequirementThatCannotBeComputedFallsThroughAndSaysWhy) {
     EXPECT_EQ(resolved.face.origin, RequirementOrigin::Program);
     const std::string fault = texts::missingInput(texts::kVelocityTitle, texts::kHeadingArea);
     EXPECT_EQ(resolved.face.notComputed, fault);
-    EXPECT_EQ(requiredFaceText(resolved.face, kSI),
-              texts::requirementFromProgram("5.00 m³/s") + "\n" +
-                  texts::requirementNotComputed(fault));
+    EXPECT_EQ(requiredFaceText(resolved.face, kSI), texts::requirementFromProgram("5.00 m³/s") +
+                                                        "\n" +
+                                                        texts::requirementNotComputed(fault));
 }
 
 TEST(RequiredFace, TheLineNamesTheGoverningCriterionInTheModelsUnits) {

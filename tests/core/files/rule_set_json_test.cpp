@@ -34,9 +34,8 @@ TEST(ShippedRuleSets, ReadWholeWithCustomFirstAndEveryRateCited) {
     EXPECT_FALSE(sets.front().dieselRatePerKW);
     EXPECT_TRUE(sets.front().peopleRates.empty());
     for (const RuleSet& set : sets) {
-        for (const RuleCitation* source :
-             {&set.dieselRateSource, &set.dieselUnitFactorsSource, &set.peopleRateSource,
-              &set.peopleAddedSource}) {
+        for (const RuleCitation* source : {&set.dieselRateSource, &set.dieselUnitFactorsSource,
+                                           &set.peopleRateSource, &set.peopleAddedSource}) {
             if (!source->regulation.empty()) {
                 EXPECT_TRUE(mentions(source->note, "check the current text"))
                     << set.name << ": " << source->note;
@@ -67,11 +66,15 @@ const std::string kSource =
 TEST(RuleSetFile, ReadsRatesBandsAndFactors) {
     std::vector<RuleSet> sets;
     ASSERT_EQ(readRuleSets(file(R"({"name": "mine", "title": "Mine's own",
-        "dieselRatePerKW": {"value": 0.06, )" + kSource + R"(},
-        "dieselUnitFactors": {"values": [1, 0.8], )" + kSource + R"(},
+        "dieselRatePerKW": {"value": 0.06, )" +
+                                kSource + R"(},
+        "dieselUnitFactors": {"values": [1, 0.8], )" +
+                                kSource + R"(},
         "ratePerPerson": {"bands": [{"fromAltitude": 0, "value": 0.05},
-                                    {"fromAltitude": 1500, "value": 0.0667}], )" + kSource + R"(},
-        "peopleAddedToDiesel": {"value": true, )" + kSource + "}}"),
+                                    {"fromAltitude": 1500, "value": 0.0667}], )" +
+                                kSource + R"(},
+        "peopleAddedToDiesel": {"value": true, )" +
+                                kSource + "}}"),
                            sets),
               "");
     ASSERT_EQ(sets.size(), 1u);
