@@ -68,6 +68,10 @@ AirRequirementDialog::AirRequirementDialog(const AirRequirementInputs& inputs, i
     }
     m_units->setHorizontalHeaderLabels(headings);
     m_units->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The power and count columns as wide as their headings, so the unit stays readable.
+    for (const int column : {1, 2}) {
+        m_units->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     m_units->verticalHeader()->setVisible(false);
     m_units->setMinimumHeight(110);
     connect(m_units, &QTableWidget::cellChanged, this, [this] { recompute(); });
