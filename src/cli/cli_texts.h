@@ -27,6 +27,7 @@ inline constexpr std::string_view kCommandLineHelp = R"(Usage:
   flowmar-cli new [--imperial] OUT
   flowmar-cli study --vary NAME=FROM:TO:STEPS [--vary2 NAME=FROM:TO:STEPS] [--require-face Q]
                     [--json [--pretty]] [--csv FILE] [--svg FILE] MODEL
+  flowmar-cli require [--rules FILE] [--json] MODEL
   flowmar-cli COMMAND --help
   flowmar-cli --help
   flowmar-cli --version
@@ -80,6 +81,14 @@ study    Opens the model as run does, then runs Execute on a copy of it for ever
            --csv FILE            write the steps as CSV;  --svg FILE  write the chart as SVG
          Exit status 0 when every step ran to results, 1 when some step stopped, 2 for a range
          or model that makes no study.
+require  Opens the model as run does and prints the air its heading needs from the inputs of
+         its "airRequirement": each criterion (diesel, people, velocity, gas, blast fumes) with
+         its quantity and formula, the one that governs (the required face quantity), the
+         re-entry time after a blast at the solved face quantity, and where each rate comes
+         from.
+           --rules FILE          add the rule sets of FILE to the shipped ones
+           --json                print one JSON object instead
+         Exit status 2 for a model without requirement inputs.
 --version
          Prints the program's version.
 
@@ -199,6 +208,9 @@ std::string convertBetweenKinds(std::string_view in, std::string_view out);
 inline constexpr std::string_view kCriteriaNotInDct =
     "Note: the model's \"designCriteria\" are not kept: a .dct file has no "
     "place for them.";
+// The same for the air requirement.
+inline constexpr std::string_view kRequirementNotInDct =
+    "Note: the model's \"airRequirement\" is not kept: a .dct file has no place for it.";
 
 // new.
 inline constexpr std::string_view kCliNew = "Writes a new, empty model to OUT (.dct or .json).";
@@ -218,5 +230,13 @@ inline constexpr std::string_view kCliStudySvg = "write the chart as SVG";
 inline constexpr std::string_view kCliStudyModel = "the model (.dct or .json)";
 inline constexpr std::string_view kStudyNeedsModel = "study needs a model.";
 inline constexpr std::string_view kStudyNeedsVary = "study needs --vary NAME=FROM:TO:STEPS.";
+
+// require.
+inline constexpr std::string_view kCliRequire =
+    "Prints the air the model's heading needs: each criterion, the one that governs and where "
+    "each rate comes from.";
+inline constexpr std::string_view kCliRules = "add the rule sets of this file to the shipped ones";
+inline constexpr std::string_view kCliRequireJson = "print one JSON object instead";
+inline constexpr std::string_view kRequireNeedsModel = "require needs a model.";
 
 } // namespace flowmar::cli_texts

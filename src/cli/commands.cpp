@@ -5,6 +5,7 @@
 #include "cli/graph_command.h"
 #include "cli/new_command.h"
 #include "cli/output_guard.h"
+#include "cli/require_command.h"
 #include "cli/run_command.h"
 #include "cli/study_command.h"
 #include "core/commands/stream_port.h"
@@ -26,6 +27,7 @@ constexpr Command kCommands[] = {
     {"convert", cli_texts::kCliConvert, convertCommand},
     {"new", cli_texts::kCliNew, newCommand},
     {"study", cli_texts::kCliStudy, studyCommand},
+    {"require", cli_texts::kCliRequire, requireCommand},
 };
 
 const Command* commandNamed(std::string_view name) {

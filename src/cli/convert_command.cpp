@@ -82,6 +82,10 @@ int convertCommand(const Command& command, const std::vector<std::string>& args,
             read.document->designCriteria.anySet()) {
             io.err << cli_texts::kCriteriaNotInDct << '\n';
         }
+        if (written.ok() && outKind == FileKind::DuctModel &&
+            read.document->airRequirement.anySet()) {
+            io.err << cli_texts::kRequirementNotInDct << '\n';
+        }
     }
     if (!written.ok()) {
         io.err << written.error << '\n';

@@ -8,11 +8,13 @@
 #include "cli/output_guard.h"
 #include "core/analysis/design_check_report.h"
 #include "core/analysis/design_checks.h"
+#include "core/analysis/required_face.h"
 #include "core/commands/execute_command.h"
 #include "core/commands/open_documents.h"
 #include "core/commands/stream_port.h"
 #include "core/files/file_bytes.h"
 #include "core/files/json_model.h"
+#include "core/files/rule_set_json.h"
 #include "core/input/sheet_range_notes.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/messages.h"
@@ -201,8 +203,10 @@ ModelOutput runModel(const RunOptions& options, std::size_t m, std::istream& in)
     for (const std::string& note : sheetRangeNotes(*doc)) {
         port.showMessage(note);
     }
-    // The command line's criteria win over the model's own.
-    const DesignCriteria criteria = options.criteria.over(doc->designCriteria);
+    // The command line's criteria win over the model's own; the required face quantity may come
+    // from the model's air requirement after them.
+    const DesignCriteria criteria =
+        resolveCriteria(options.criteria, *doc, {}, RuleSetLibrary(shippedRuleSets())).criteria;
     // Shown in the units asked for; a copy only when they differ, since the results stay in SI.
     const CFlowmarDoc* shown = doc;
     std::optional<CFlowmarDoc> converted;

@@ -1,5 +1,7 @@
 #include "core/analysis/design_checks.h"
 
+#include "core/analysis/air_requirement.h"
+#include "core/model/air_requirement_texts.h"
 #include "core/model/design_check_texts.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/number_text.h"
@@ -61,6 +63,9 @@ public:
                unit(Quantity::Length);
     }
     static std::string percent(double value) { return groupedNumber(value, 0) + " %"; }
+    static std::string minutes(double value) {
+        return groupedNumber(value, value < 10 ? 1 : 0) + " min";
+    }
 
 private:
     // A space and the unit's symbol, to follow a number.
@@ -273,6 +278,25 @@ void checkLeakage(const CFlowmarDoc& doc, const DesignCriteria& criteria, const 
     out.push_back(std::move(f));
 }
 
+// The minutes the blast fumes of the model's air requirement take to fall to their limit at the
+// face quantity the duct delivers.
+void checkReentry(const CFlowmarDoc& doc, double face, const Shown& shown,
+                  std::vector<DesignFinding>& out) {
+    const AirRequirementInputs& blast = doc.airRequirement;
+    const std::optional<double> minutes = reentryMinutes(blast, face);
+    if (!minutes) {
+        return;
+    }
+    const std::string aimed =
+        blast.clearanceMinutes ? Shown::minutes(*blast.clearanceMinutes) : std::string();
+    const bool within = blast.clearanceMinutes && *minutes <= *blast.clearanceMinutes;
+    out.push_back(finding(
+        FindingSeverity::Note, FindingCode::ReentryTime, air_requirement_texts::kReentryTitle,
+        air_requirement_texts::reentry(shown.quantity(face),
+                                       formatDouble("%g", *blast.fumeLimitPpm) + " ppm",
+                                       Shown::minutes(*minutes), aimed, within)));
+}
+
 void checkRequirements(const CFlowmarDoc& doc, const DesignCriteria& criteria, const Shown& shown,
                        std::vector<DesignFinding>& out) {
     const double face = faceSegmentFlow(doc);
@@ -283,6 +307,7 @@ void checkRequirements(const CFlowmarDoc& doc, const DesignCriteria& criteria, c
                     texts::faceBelowRequired(shown.quantity(face),
                                              shown.quantity(*criteria.requiredFaceQuantity))));
     }
+    checkReentry(doc, face, shown, out);
     if (!criteria.velocityMin && !criteria.velocityMax) {
         return;
     }
@@ -368,6 +393,8 @@ std::string_view findingCodeName(FindingCode code) {
         return "leakage";
     case FindingCode::FaceBelowRequired:
         return "face-below-required";
+    case FindingCode::ReentryTime:
+        return "reentry-time";
     case FindingCode::Velocity:
         return "velocity";
     case FindingCode::BoosterPressure:

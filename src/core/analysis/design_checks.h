@@ -27,6 +27,7 @@ enum class FindingCode {
     LowEfficiency,     // a fan well below its best efficiency
     Leakage,           // the share of the fan-end quantity lost before the face
     FaceBelowRequired, // less air at the face than required
+    ReentryTime,       // how long the blast fumes take to clear at the solved face quantity
     Velocity,          // the duct's mean velocity outside the set range
     BoosterPressure,   // a fixed quantity that no fan of the model could deliver
 };

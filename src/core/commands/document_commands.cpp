@@ -110,6 +110,15 @@ bool runNotepadCommand(CFlowmarDoc& doc, UiPort& port) {
     return true;
 }
 
+bool applyAirRequirement(CFlowmarDoc& doc, const AirRequirementInputs& inputs) {
+    if (doc.airRequirement == inputs) {
+        return false;
+    }
+    doc.airRequirement = inputs;
+    doc.updateAllViews();
+    return true;
+}
+
 bool runGraphOptionsCommand(CFlowmarDoc& doc, UiPort& port) {
     GraphOptions options = graphOptionsOf(doc);
     if (!port.runGraphOptions(options)) {

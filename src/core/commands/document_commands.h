@@ -9,6 +9,7 @@ namespace flowmar {
 
 class CFlowmarDoc;
 class UiPort;
+struct AirRequirementInputs;
 
 // The unit choice of new documents and Unit Conversion: the Select Units dialog preset to
 // unitSystem; a confirmed choice of the other system (0 Imperial, 1 SI) is stored. Returns true
@@ -46,6 +47,11 @@ bool notepadTextFits(std::string_view text);
 
 // Notepad (168): stores the dialog's text on OK.
 bool runNotepadCommand(CFlowmarDoc& doc, UiPort& port);
+
+// The Air Requirement dialog's OK: the inputs become the model's (the mark and the Undo step
+// follow from the change, core/commands/recorded_commands.h), and its views refill. False when
+// nothing changed.
+bool applyAirRequirement(CFlowmarDoc& doc, const AirRequirementInputs& inputs);
 
 // Define (141), the Graph View options: on OK stores the eight options and updates all views.
 bool runGraphOptionsCommand(CFlowmarDoc& doc, UiPort& port);

@@ -268,7 +268,7 @@ DuctFileRead readDuctFile(const std::filesystem::path& path) {
 }
 
 bool ductFileHoldsAll(const CFlowmarDoc& doc) {
-    return !doc.designCriteria.anySet();
+    return !doc.designCriteria.anySet() && !doc.airRequirement.anySet();
 }
 
 std::optional<std::vector<std::uint8_t>> ductFileBytes(const CFlowmarDoc& doc) {

@@ -29,7 +29,8 @@ DuctFileRead readDuctFile(const std::filesystem::path& path);
 // The same from bytes in memory; `fileName` is the name the messages give.
 DuctFileRead readDuctBytes(std::span<const std::uint8_t> bytes, std::string_view fileName);
 
-// Whether a ".dct" holds all the model holds: the design criteria, for one, only JSON holds.
+// Whether a ".dct" holds all the model holds: the design criteria and the air requirement only
+// JSON holds.
 bool ductFileHoldsAll(const CFlowmarDoc& doc);
 
 // The bytes Save writes, or nothing when a text is too long for the format (over 4 GiB).

@@ -3,6 +3,7 @@
 #include "core/files/json_model.h"
 
 #include "core/fans/duct_fan.h"
+#include "core/files/air_requirement_json.h"
 #include "core/files/fan_curve_json.h"
 #include "core/files/json_reader.h"
 #include "core/files/model_codes.h"
@@ -151,6 +152,7 @@ void readModel(JsonObjectReader& top, CFlowmarDoc& doc) {
     readShockLosses(top, doc);
     readFans(top, doc);
     readDesignCriteria(top, doc);
+    readAirRequirement(top, doc.airRequirement);
     // The leakage path count decides how many segments Execute builds; keep it in range here so
     // a hand-edited model cannot ask for more than the model holds.
     if (top.ok() && (doc.leakagePathCount < 0 || doc.leakagePathCount > kMaxLeakagePaths)) {
@@ -306,6 +308,9 @@ std::string writeJsonModel(const CFlowmarDoc& doc) {
     // Left out when none is set, so a model without criteria reads as it always has.
     if (doc.designCriteria.anySet()) {
         j["designCriteria"] = designCriteriaJson(doc.designCriteria);
+    }
+    if (doc.airRequirement.anySet()) {
+        j["airRequirement"] = airRequirementJson(doc.airRequirement);
     }
     // A text that is not UTF-8 (none should be) is written with replacement characters.
     return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

@@ -101,6 +101,44 @@ void JsonObjectReader::optionalNumber(const char* key, std::optional<double>& ta
     }
 }
 
+void JsonObjectReader::optionalInteger(const char* key, std::optional<int>& target) {
+    if (find(key) != nullptr) {
+        int value = 0;
+        integer(key, value);
+        if (ok()) {
+            target = value;
+        }
+    }
+}
+
+void JsonObjectReader::optionalBoolean(const char* key, std::optional<bool>& target) {
+    if (find(key) != nullptr) {
+        bool value = false;
+        boolean(key, value);
+        if (ok()) {
+            target = value;
+        }
+    }
+}
+
+void JsonObjectReader::numbers(const char* key, std::size_t capacity, std::vector<double>& target) {
+    const auto* value = find(key);
+    if (value == nullptr) {
+        return;
+    }
+    if (!value->is_array() || value->size() > capacity) {
+        return wrongType(key, "a list of at most " + std::to_string(capacity) + " numbers");
+    }
+    std::vector<double> read;
+    for (const auto& entry : *value) {
+        if (!entry.is_number()) {
+            return wrongType(key, "a list of at most " + std::to_string(capacity) + " numbers");
+        }
+        read.push_back(entry.get<double>());
+    }
+    target = std::move(read);
+}
+
 void JsonObjectReader::object(const char* key,
                               const std::function<void(JsonObjectReader&)>& readObject) {
     const auto* value = find(key);

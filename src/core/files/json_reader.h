@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace flowmar {
 
@@ -31,6 +32,10 @@ public:
 
     // Reads the key's number into an optional that stays empty when the key is left out.
     void optionalNumber(const char* key, std::optional<double>& target);
+    void optionalInteger(const char* key, std::optional<int>& target);
+    void optionalBoolean(const char* key, std::optional<bool>& target);
+    // A list of numbers, at most capacity of them.
+    void numbers(const char* key, std::size_t capacity, std::vector<double>& target);
     // Reads the object under the key with readObject, its unknown keys refused as at the top.
     void object(const char* key, const std::function<void(JsonObjectReader&)>& readObject);
 

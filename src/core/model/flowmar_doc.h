@@ -4,6 +4,7 @@
 // 1-based with a fixed capacity and is one element larger than that capacity; element 0 is unused.
 #pragma once
 
+#include "core/model/air_requirement_inputs.h"
 #include "core/model/design_criteria.h"
 #include "core/model/document_state.h"
 #include "core/model/solution_status.h"
@@ -192,6 +193,8 @@ public:
 
     // What the engineer asks of the solved duct (a JSON model may carry it; ".dct" files do not).
     DesignCriteria designCriteria;
+    // What the heading needs, from which the required face quantity may follow (JSON only too).
+    AirRequirementInputs airRequirement;
 
     // Stored in the file, carrying nothing.
     int reservedInt2 = 0;

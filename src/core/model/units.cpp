@@ -33,6 +33,10 @@ double imperialFactor(Quantity quantity) {
         return kLeakagePer100Ft;
     case Quantity::Power:
         return kHorsepowerPerKilowatt;
+    case Quantity::Volume:
+        return 1.0 / (0.3048 * 0.3048 * 0.3048);
+    case Quantity::Velocity:
+        return kFeetPerMinutePerMetrePerSecond;
     case Quantity::Dimensionless:
         return 1.0;
     }
@@ -104,6 +108,10 @@ std::string_view unitSymbol(Quantity quantity, int unitSystem) {
         return imp ? "P.U. per 100 ft" : "Ns²/m⁸ per 100 m";
     case Quantity::Power:
         return imp ? "hp" : "kW";
+    case Quantity::Volume:
+        return imp ? "ft³" : "m³";
+    case Quantity::Velocity:
+        return imp ? "fpm" : "m/s";
     case Quantity::Dimensionless:
         break;
     }

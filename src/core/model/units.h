@@ -45,6 +45,8 @@ enum class Quantity {
     Resistance,      // Ns²/m⁸ / P.U.
     LeakagePer100,   // Ns²/m⁸ per 100 m / P.U. per 100 ft
     Power,           // kW / hp
+    Volume,          // m³ / ft³
+    Velocity,        // m/s / fpm
     Dimensionless,   // efficiency, shock loss factor: never converted
 };
 

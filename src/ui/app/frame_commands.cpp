@@ -20,6 +20,7 @@
 #include "ui/app/shell_questions.h"
 #include "ui/core_text.h"
 #include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/air_requirement_dialog.h"
 #include "ui/dialogs/design_criteria_dialog.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/study_dialog.h"
@@ -171,6 +172,7 @@ std::map<int, std::function<void()>> CMainFrame::commandHandlers() {
         {kHelpContents, [this] { onHelpContents(); }},
         {kDesignCriteria, [this] { onDesignCriteria(); }},
         {kStudy, [this] { onStudy(); }},
+        {kAirRequirement, [this] { onAirRequirement(); }},
         {kShadeDesignRanges,
          [this] {
              program_settings::setShadeDesignRanges(!program_settings::shadeDesignRanges());
@@ -416,10 +418,25 @@ void CMainFrame::onStudy() {
     if (doc == nullptr) {
         return;
     }
-    StudyDialog dialog(*doc,
-                       program_settings::criteriaFor(doc->designCriteria).requiredFaceQuantity,
-                       *m_port, this);
+    const ResolvedCriteria resolved = program_settings::criteriaFor(*doc);
+    StudyDialog dialog(*doc, resolved.face.quantity, *m_port, this,
+                       requiredFaceText(resolved.face, doc->unitSystem));
     dialog.exec();
+}
+
+void CMainFrame::onAirRequirement() {
+    OpenDocument* open = activeOpenDocument();
+    if (open == nullptr || !open->model) {
+        return;
+    }
+    CFlowmarDoc& doc = *open->model;
+    AirRequirementDialog dialog(doc.airRequirement, doc.unitSystem, program_settings::ruleSets(),
+                                *m_port, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        runAsCommand(*open, commandName(commands::kAirRequirement),
+                     [&] { applyAirRequirement(doc, dialog.inputs()); });
+        updateCommands();
+    }
 }
 
 // ---- Recent files

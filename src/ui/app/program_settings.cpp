@@ -1,5 +1,6 @@
 #include "ui/app/program_settings.h"
 
+#include "core/files/rule_set_json.h"
 #include "core/model/string_table.h"
 #include "ui/core_text.h"
 
@@ -80,8 +81,14 @@ void setShadeDesignRanges(bool shade) {
     settings()->setValue(kShadeKey, shade);
 }
 
-DesignCriteria criteriaFor(const DesignCriteria& model) {
-    return model.over(designCriteria());
+RuleSetLibrary& ruleSets() {
+    // Loaded sets last for the session; the views and the dialog read them on the GUI thread.
+    static RuleSetLibrary library(shippedRuleSets());
+    return library;
+}
+
+ResolvedCriteria criteriaFor(const CFlowmarDoc& model) {
+    return resolveCriteria({}, model, designCriteria(), ruleSets());
 }
 
 } // namespace flowmar::program_settings

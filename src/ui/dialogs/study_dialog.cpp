@@ -82,7 +82,7 @@ bool writeText(const QString& path, const std::string& contents) {
 } // namespace
 
 StudyDialog::StudyDialog(const CFlowmarDoc& doc, std::optional<double> requiredFace, UiPort& port,
-                         QWidget* parent)
+                         QWidget* parent, const std::string& requirementSource)
     : QDialog(parent), m_doc(doc), m_port(port), m_choices(studyChoices(m_doc)),
       m_firstInput(new QComboBox), m_secondInput(new QComboBox),
       m_useSecond(new QCheckBox(coreText(texts::kAndForEachValueOf))),
@@ -152,6 +152,11 @@ StudyDialog::StudyDialog(const CFlowmarDoc& doc, std::optional<double> requiredF
     form->addWidget(new QLabel(coreText(texts::requiredFaceLabel(isImperial(m_doc.unitSystem)))), 2,
                     0);
     form->addWidget(m_boxes[kRequired], 2, 1, Qt::AlignLeft);
+    if (!requirementSource.empty()) {
+        auto* source = new QLabel(QString::fromStdString(requirementSource));
+        source->setWordWrap(true);
+        form->addWidget(source, 2, 2, 1, 6);
+    }
     form->setColumnStretch(1, 1);
 
     auto* runRow = new QHBoxLayout;

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 class QCheckBox;
@@ -32,8 +33,9 @@ class UiPort;
 class StudyDialog : public QDialog {
     Q_OBJECT
 public:
+    // requirementSource says where requiredFace came from, beside its box.
     StudyDialog(const CFlowmarDoc& doc, std::optional<double> requiredFace, UiPort& port,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, const std::string& requirementSource = {});
     ~StudyDialog() override;
 
     // Reads the boxes and starts the study; false (with the message shown and the box selected)

@@ -1,6 +1,7 @@
 #include "ui/views/design_checks_view.h"
 
 #include "core/analysis/design_check_rows.h"
+#include "core/analysis/required_face.h"
 #include "core/model/design_check_texts.h"
 #include "core/model/document_templates.h"
 #include "core/model/flowmar_doc.h"
@@ -28,9 +29,14 @@ int listColumn(int gridColumn) {
 } // namespace
 
 CDesignChecksView::CDesignChecksView(CFlowmarDoc& document, QWidget* parent)
-    : DuctView(document, parent), m_list(new QTreeWidget), m_details(new QLabel) {
+    : DuctView(document, parent), m_list(new QTreeWidget), m_details(new QLabel),
+      m_requirement(new QLabel) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_requirement->setWordWrap(true);
+    m_requirement->setMargin(6);
+    m_requirement->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_requirement);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_details);
     m_details->setWordWrap(true);
@@ -71,6 +77,7 @@ int CDesignChecksView::viewOf(const DesignFinding& finding) {
         return templates::kFanResults;
     case FindingCode::BoosterPressure:
     case FindingCode::FaceBelowRequired:
+    case FindingCode::ReentryTime:
         return templates::kSummaryOfResults;
     default:
         break;
@@ -80,7 +87,9 @@ int CDesignChecksView::viewOf(const DesignFinding& finding) {
 
 void CDesignChecksView::refill() {
     const CFlowmarDoc& doc = document();
-    m_findings = designChecks(doc, program_settings::criteriaFor(doc.designCriteria));
+    const ResolvedCriteria resolved = program_settings::criteriaFor(doc);
+    m_requirement->setText(QString::fromStdString(requiredFaceText(resolved.face, doc.unitSystem)));
+    m_findings = designChecks(doc, resolved.criteria);
     const GridContent rows = designCheckRows(m_findings, doc.lastRun, doc.unitSystem);
     QStringList headings;
     for (int column = 1; column <= rows.columnCount(); ++column) {

@@ -27,6 +27,8 @@ public:
     QTreeWidget& list() const { return *m_list; }
     // The whole explanation of the current finding, wrapped, under the list.
     QLabel& details() const { return *m_details; }
+    // The required face quantity and where it came from, above the list.
+    QLabel& requirement() const { return *m_requirement; }
     const std::vector<DesignFinding>& findings() const { return m_findings; }
 
     // The view a finding is about: the Fan Results view for a fan, the Summary of Results for
@@ -41,6 +43,7 @@ private:
 
     QTreeWidget* m_list;
     QLabel* m_details;
+    QLabel* m_requirement;
     std::vector<DesignFinding> m_findings;
 };
 

@@ -24,7 +24,7 @@ Drawing viewDrawing(const CFlowmarDoc& doc) {
         return graphDrawing(doc);
     }
     const auto ranges =
-        pressureSignRanges(designChecks(doc, program_settings::criteriaFor(doc.designCriteria)));
+        pressureSignRanges(designChecks(doc, program_settings::criteriaFor(doc).criteria));
     return graphDrawing(doc, graphOptionsOf(doc), ranges);
 }
 

@@ -58,6 +58,26 @@ CFlowmarDoc fullModel() {
     doc.fanSetting[1] = "35°";
     doc.designCriteria.requiredFaceQuantity = 12.5;
     doc.designCriteria.velocityMax = 20;
+    AirRequirementInputs& air = doc.airRequirement;
+    air.ruleSet = "multi-unit-2.7";
+    air.dieselUnits = {{"LHD", 200, 1}, {"Utility", 100, 2}};
+    air.dieselRatePerKW = 0.045;
+    air.dieselUnitFactors = {1, 0.75, 0.5};
+    air.peopleAddedToDiesel = false;
+    air.people = 6;
+    air.ratePerPerson = 0.05;
+    air.altitude = 1200;
+    air.headingArea = 16;
+    air.minFaceVelocity = 0.25;
+    air.gasEmission = 0.01;
+    air.gasLimit = 0.01;
+    air.gasIntake = 0;
+    air.explosiveKg = 200;
+    air.fumeLitresPerKg = 40;
+    air.fumeLimitPpm = 25;
+    air.headingVolume = 2000;
+    air.mixingEfficiency = 0.5;
+    air.clearanceMinutes = 30;
     return doc;
 }
 
@@ -80,6 +100,7 @@ TEST(JsonModel, RoundTripGivesTheSameTextAndTheSameSolution) {
     EXPECT_EQ(read.designCriteria.velocityMax, 20);
     EXPECT_FALSE(read.designCriteria.velocityMin) << "a criterion left open stays open";
     EXPECT_FALSE(read.designCriteria.maxLeakageShare);
+    EXPECT_EQ(read.airRequirement, original.airRequirement) << "every requirement input kept";
 
     testing::FakeUiPort port;
     ASSERT_TRUE(Execute(original, port)) << ::testing::PrintToString(port.messages);
@@ -90,10 +111,13 @@ TEST(JsonModel, RoundTripGivesTheSameTextAndTheSameSolution) {
 TEST(JsonModel, AModelWithoutCriteriaWritesNoCriteriaKey) {
     const std::string text = writeJsonModel(testing::ductModel(1000, 0.8));
     EXPECT_EQ(text.find("designCriteria"), std::string::npos);
+    EXPECT_EQ(text.find("airRequirement"), std::string::npos);
     CFlowmarDoc read;
     read.designCriteria.requiredFaceQuantity = 3;
+    read.airRequirement.people = 4;
     ASSERT_EQ(readJsonModel(text, read), "");
     EXPECT_FALSE(read.designCriteria.anySet()) << "criteria of the model read before are gone";
+    EXPECT_FALSE(read.airRequirement.anySet()) << "so is its air requirement";
 }
 
 TEST(JsonModel, KeysLeftOutTakeTheNewModelDefaults) {
@@ -185,6 +209,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a velocity range upside down",
                     R"({"designCriteria": {"velocityMin": 20, "velocityMax": 5}})",
                     "In \"designCriteria\", \"velocityMin\" must not exceed \"velocityMax\"."},
+        RefusalCase{"an unknown requirement input", R"({"airRequirement": {"peoples": 3}})",
+                    "Unknown key \"peoples\" in \"airRequirement\"."},
+        RefusalCase{"a gas limit above the whole air",
+                    R"({"airRequirement": {"gasEmission": 0.01, "gasLimit": 1.5}})",
+                    "In \"airRequirement\", \"gasLimit\" must lie above 0 and up to 1."},
+        RefusalCase{"a diesel unit counted 0 times",
+                    R"({"airRequirement": {"dieselUnits": [{"ratedPowerKW": 100, "count": 0}]}})",
+                    "In \"airRequirement\", \"count\" must be a whole number from 1 to 1,000."},
+        RefusalCase{"an unknown key in a diesel unit",
+                    R"({"airRequirement": {"dieselUnits": [{"power": 100}]}})",
+                    "Unknown key \"power\" in \"dieselUnits\" entry 1."},
+        RefusalCase{"people as a fraction", R"({"airRequirement": {"people": 2.5}})",
+                    "The key \"people\" in \"airRequirement\" must be a whole number within "
+                    "the 32-bit range."},
+        RefusalCase{"a negative heading volume", R"({"airRequirement": {"headingVolume": -5}})",
+                    "In \"airRequirement\", \"headingVolume\" must lie above 0 and up to "
+                    "1,000,000,000."},
+        RefusalCase{"no rule set named", R"({"airRequirement": {"ruleSet": ""}})",
+                    "The key \"ruleSet\" in \"airRequirement\" must name a rule set."},
         RefusalCase{"a solution mode outside its list", R"({"solutionMode": 2})",
                     "The model is refused: the solution mode (2) must be 0 (fixed quantity) or 1 "
                     "(fans)."}));
