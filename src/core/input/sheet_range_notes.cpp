@@ -17,10 +17,7 @@ std::string note(const std::string& what, const std::string& range, const char* 
 
 std::vector<std::string> sheetRangeNotes(const CFlowmarDoc& doc) {
     std::vector<std::string> notes;
-    if (doc.airDensity < limits::kMinAirDensitySI || doc.airDensity > limits::kMaxAirDensitySI) {
-        notes.push_back(note("the air density (" + groupedNumber(doc.airDensity, 3) + " kg/m³)",
-                             "0.5 to 2.0 kg/m³", "General"));
-    }
+    // An air density outside the General page's range stops Execute with its own message.
     if (doc.iterationLimit < limits::kMinIterationLimit) {
         notes.push_back(note("the iteration limit (" + std::to_string(doc.iterationLimit) + ")",
                              "100 to 100,000", "General"));
