@@ -316,7 +316,7 @@ bool OpenDocuments::save(OpenDocument& document, DocumentQuestions& questions) {
     document.state().setTitle(fileTitle(path));
     m_recentFiles.add(path);
     if (document.model && fileKindOf(path) == FileKind::DuctModel &&
-        document.model->designCriteria.anySet()) {
+        (document.model->designCriteria.anySet() || document.model->airRequirement.anySet())) {
         m_port.showMessage(messages::criteriaNotKeptIn(fileTitle(path)), MessageIcon::Warning);
     }
     return true;

@@ -125,8 +125,8 @@ public:
     // document's extension added when the name has no known one), as ".dct" or as JSON when the
     // name ends in ".json". Clears the modified flag and titles the document by its file; the
     // history stays, so Undo after a save marks the document modified again. A model whose design
-    // criteria a ".dct" cannot hold is saved and warned about. False on Cancel or failure (its
-    // message shown).
+    // criteria or air requirement a ".dct" cannot hold is saved and warned about. False on Cancel
+    // or failure (its message shown).
     bool save(OpenDocument& document, DocumentQuestions& questions);
     // Saves to the file the person chooses, whether or not the document has one; on Cancel or
     // failure the document keeps its file.

@@ -164,7 +164,8 @@ std::string cannotSaveFile(std::string_view file, std::string_view fault) {
 }
 
 std::string criteriaNotKeptIn(std::string_view file) {
-    return "The model's design criteria are not kept in \"" + std::string(file) +
+    return "The model's design criteria and air requirement are not kept in \"" +
+           std::string(file) +
            "\": a .dct file has no place for them. Save it as a .json file to keep them.";
 }
 

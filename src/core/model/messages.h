@@ -263,7 +263,7 @@ inline constexpr std::string_view kTextTooLongToSave = "a text is too long to be
 
 std::string cannotOpenFile(std::string_view file, std::string_view fault);
 std::string cannotSaveFile(std::string_view file, std::string_view fault);
-// A model with design criteria saved as ".dct": saved, but without them.
+// A model with design criteria or an air requirement saved as ".dct": saved, but without them.
 std::string criteriaNotKeptIn(std::string_view file);
 
 // The fault of a count that no table can hold: "the number of fans (150) lies outside 0 to 100".
