@@ -99,6 +99,7 @@ enum class StandardKey {
     PreviousWindow, // Ctrl+Shift+F6
     NextPane,       // F6
     PreviousPane,   // Shift+F6
+    Execute,        // F5, as a desktop runs or refreshes
 };
 
 // The picture of a command: an icon of the desktop's theme with the platform's picture in its

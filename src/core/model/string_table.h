@@ -148,6 +148,8 @@ inline constexpr std::string_view kFanList = "Fan List";
 inline constexpr std::string_view kSelectFanNumber = "Select Fan Number to Import";
 inline constexpr std::string_view kNewDocumentTitle = "New";
 inline constexpr std::string_view kNewDocumentPrompt = "New";
+// File > New's name for a duct model (a fan database goes by its template's "Fan Database").
+inline constexpr std::string_view kDuctModelKind = "Duct Model";
 // The Open dialog's filters beside the two document types'.
 inline constexpr std::string_view kJsonModelFilter = "JSON model (*.json)";
 inline constexpr std::string_view kAllFilesFilter = "All files (*)";

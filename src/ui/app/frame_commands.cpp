@@ -84,6 +84,8 @@ QList<QKeySequence> keysOf(StandardKey key) {
         return {QKeySequence(Qt::Key_F6)};
     case StandardKey::PreviousPane:
         return {QKeySequence(Qt::SHIFT | Qt::Key_F6)};
+    case StandardKey::Execute:
+        return {QKeySequence(Qt::Key_F5)};
     case StandardKey::None:
         break;
     }

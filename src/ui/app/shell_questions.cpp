@@ -53,12 +53,15 @@ std::optional<int> ShellQuestions::chooseNewDocument() {
 }
 
 std::optional<int> DialogShellQuestions::chooseNewDocument() {
-    // The kinds by their templates' file-new names: "Flowmar", "Fan Database".
+    // The kinds as a person names them: "Duct Model" (its template calls it by the program's
+    // name), "Fan Database".
     const int kinds[] = {templates::kSummaryOfInput, templates::kFanDatabase};
     QStringList names;
     for (const int kind : kinds) {
-        names << coreText(
-            templateField(findTemplate(kind)->templateString, TemplateField::FileNewName));
+        names << (kind == templates::kSummaryOfInput
+                      ? coreText(labels::kDuctModelKind)
+                      : coreText(templateField(findTemplate(kind)->templateString,
+                                               TemplateField::FileNewName)));
     }
     bool chosen = false;
     const QString name =

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
+#include <string_view>
 
 namespace flowmar {
 namespace {
@@ -146,9 +148,39 @@ TEST(CommandTable, UndoAndRedoNameTheCommandTheyWouldTakeBackOrDoAgain) {
     context.redoCommand = commandName(kSortFans);
     EXPECT_TRUE(commandState(kRedo, context).enabled);
     EXPECT_EQ(commandMenuText(kRedo, context), "&Redo Sort Fans");
-    EXPECT_EQ(commandMenuText(kExecute, context), "Execute") << "other commands keep their text";
+    EXPECT_EQ(commandMenuText(kExecute, context), "E&xecute") << "other commands keep their text";
+    EXPECT_EQ(commandName(kExecute), "Execute");
     EXPECT_EQ(commandName(kStudy), "Study") << "no access key, no dots";
     EXPECT_EQ(commandName(kNotepad), "Notepad");
+}
+
+// Every menu and every entry of it can be reached with Alt and a letter, no letter twice in one
+// menu (the two Add Fans share theirs: only one shows at a time).
+TEST(CommandTable, EveryMenuAndEntryHasItsOwnAccessKey) {
+    const auto accessKey = [](std::string_view text) {
+        const std::size_t at = text.find('&');
+        return at == std::string_view::npos || at + 1 >= text.size()
+                   ? '\0'
+                   : static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1])));
+    };
+    std::set<char> bar;
+    for (const MenuInfo& menu : mainMenus()) {
+        const char key = accessKey(menu.title);
+        EXPECT_NE(key, '\0') << menu.title;
+        EXPECT_TRUE(bar.insert(key).second) << menu.title << " shares its letter";
+        std::set<char> entries;
+        for (const int id : menu.entries) {
+            const CommandInfo* command = findCommand(id);
+            if (command == nullptr || id == kDatabaseAddFan) {
+                continue; // separators, lists, and the database's twin of Add Fan
+            }
+            const char entry = accessKey(command->menuText);
+            EXPECT_NE(entry, '\0') << menu.title << ": " << command->menuText;
+            EXPECT_TRUE(entries.insert(entry).second)
+                << menu.title << ": " << command->menuText << " shares its letter";
+        }
+    }
+    EXPECT_EQ(findCommand(kExecute)->key, StandardKey::Execute) << "F5";
 }
 
 // A fan database's menu bar has Fans and Tools but no Data Input.
@@ -157,7 +189,7 @@ TEST(CommandTable, DataInputBelongsToDuctModelsOnly) {
         contextOf(ActiveDocument::FanDatabase, templates::kFanDatabase, true);
     const CommandContext model = contextOf(ActiveDocument::DuctModel, kSummaryOfInput, true);
     for (const MenuInfo& menu : mainMenus()) {
-        const bool dataInput = menu.title == "Data Input";
+        const bool dataInput = menu.title == "&Data Input";
         EXPECT_EQ(menuShown(menu, database), !dataInput && menu.shown != MenuShown::WithGraphView)
             << menu.title;
         EXPECT_EQ(menuShown(menu, model), menu.shown != MenuShown::WithGraphView) << menu.title;
