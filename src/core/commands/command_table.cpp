@@ -332,6 +332,10 @@ Toolbar toolbarFor(const CommandContext& context) {
     return context.document == ActiveDocument::DuctModel ? Toolbar::Duct : Toolbar::FanDatabase;
 }
 
+std::string frameCaption(std::string_view caption, std::string_view documentTitle) {
+    return std::string(caption) + " — " + std::string(documentTitle);
+}
+
 std::string windowListText(int number, std::string_view caption, std::string_view document) {
     std::string text = number <= 9 ? "&" + std::to_string(number) : std::to_string(number);
     text += " ";

@@ -183,4 +183,8 @@ bool ductViewAvailable(int templateId);
 // windows tell apart: "&2 Graph View — boosters.dct". Only the first nine get an access key.
 std::string windowListText(int number, std::string_view caption, std::string_view document);
 
+// A window's own caption names its document too, so tiled windows of several models tell apart:
+// "Summary of Input Data — boosters.dct" (with the title's " *" while the model is modified).
+std::string frameCaption(std::string_view caption, std::string_view documentTitle);
+
 } // namespace flowmar

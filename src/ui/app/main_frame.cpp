@@ -46,6 +46,9 @@ QString programName() {
     return coreText(labels::kProgramName);
 }
 
+// The frame's caption without its document: what the window list numbers.
+const char* const kPlainCaption = "flowmarPlainCaption";
+
 QString templateTitle(int templateId) {
     const DocumentTemplate* t = findTemplate(templateId);
     return t == nullptr ? QString()
@@ -133,10 +136,10 @@ void CMainFrame::rebuildWindowList() {
         if (open == nullptr) {
             continue; // a frame on its way out
         }
-        auto* action =
-            new QAction(coreText(windowListText(++number, sub->windowTitle().toStdString(),
-                                                open->plainTitle())),
-                        m_windowMenu);
+        auto* action = new QAction(
+            coreText(windowListText(++number, sub->property(kPlainCaption).toString().toStdString(),
+                                    open->plainTitle())),
+            m_windowMenu);
         action->setCheckable(true);
         action->setChecked(sub == m_mdi->currentSubWindow());
         connect(action, &QAction::triggered, this, [this, sub] {
@@ -198,6 +201,11 @@ OpenDocument* CMainFrame::activeOpenDocument() const {
     return database == nullptr ? nullptr : m_documents.find(&database->document());
 }
 
+void CMainFrame::showCaption(QMdiSubWindow* sub, const DocumentState& document) {
+    sub->setWindowTitle(coreText(
+        frameCaption(sub->property(kPlainCaption).toString().toStdString(), document.title())));
+}
+
 const std::vector<QMdiSubWindow*>& CMainFrame::framesOf(const DocumentState* document) const {
     static const std::vector<QMdiSubWindow*> none;
     const auto it = m_frames.find(document);
@@ -206,8 +214,12 @@ const std::vector<QMdiSubWindow*>& CMainFrame::framesOf(const DocumentState* doc
 
 void CMainFrame::watchDocument(OpenDocument& document) {
     Frames& frames = m_frames[&document.state()];
-    frames.titleWatch = document.state().observers().subscribe([this](DocumentEvent event) {
+    const DocumentState* state = &document.state();
+    frames.titleWatch = document.state().observers().subscribe([this, state](DocumentEvent event) {
         if (event == DocumentEvent::TitleChanged) {
+            for (QMdiSubWindow* sub : framesOf(state)) {
+                showCaption(sub, *state);
+            }
             updateTitle();
         }
     });
@@ -238,8 +250,9 @@ QMdiSubWindow* CMainFrame::addDatabaseView(OpenDocument& document) {
 QMdiSubWindow* CMainFrame::showFrame(QWidget* frame, OpenDocument& document, int templateId) {
     QMdiSubWindow* sub = m_mdi->addSubWindow(frame);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowTitle(templateTitle(templateId));
-    sub->setWindowIcon(commandIcon(templateId));
+    sub->setProperty(kPlainCaption, templateTitle(templateId));
+    showCaption(sub, document.state());
+    sub->setWindowIcon(applicationIcon());
     sub->installEventFilter(this);
     const DocumentState* state = &document.state();
     // A model's first view fills the main window; later ones show their whole form where the

@@ -142,6 +142,8 @@ private:
     QMdiSubWindow* showFrame(QWidget* frame, OpenDocument& document, int templateId);
     const std::vector<QMdiSubWindow*>& framesOf(const DocumentState* document) const;
     void frameDestroyed(const DocumentState* document, QMdiSubWindow* frame);
+    // The frame's caption with its document's title.
+    static void showCaption(QMdiSubWindow* sub, const DocumentState& document);
     // The recent files kept between runs, shown in the File menu and stored on each change.
     void followRecentFiles();
     void rebuildRecentFiles();

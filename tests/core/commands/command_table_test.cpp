@@ -216,6 +216,7 @@ TEST(WindowList, EntriesNameTheModelAndNumberTheWindows) {
     EXPECT_EQ(windowListText(1, "Graph View", "boosters.dct"), "&1 Graph View — boosters.dct");
     EXPECT_EQ(windowListText(9, "Fan Results", "a.dct"), "&9 Fan Results — a.dct");
     EXPECT_EQ(windowListText(10, "Fan Results", "a.dct"), "10 Fan Results — a.dct");
+    EXPECT_EQ(frameCaption("Graph View", "boosters.dct *"), "Graph View — boosters.dct *");
 }
 
 TEST(WindowList, SplitWorksOnEveryDuctViewButTheFanCurveViewsFixedPanes) {

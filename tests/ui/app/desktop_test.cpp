@@ -161,7 +161,8 @@ TEST_F(DesktopTest, TheWindowMenuListsTwoModelsWindowsApartAndChecksTheActiveOne
                                   QStringLiteral("&3 Graph View — exhausting.dct")}));
     EXPECT_FALSE(list[0]->isChecked());
     EXPECT_TRUE(list[2]->isChecked()) << "the active window is checked";
-    EXPECT_EQ(current()->windowTitle(), QStringLiteral("Graph View")) << "captions stay plain";
+    EXPECT_EQ(current()->windowTitle(), QStringLiteral("Graph View — exhausting.dct"))
+        << "a caption names its model, as the window list does";
 
     list[0]->trigger();
     EXPECT_EQ(frame.activeDocument()->title().rfind("boosters.dct", 0), 0u);

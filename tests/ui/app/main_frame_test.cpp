@@ -323,6 +323,9 @@ TEST_F(MainFrameTest, SaveWritesTheModelAndUndoTakesBackASheetsOkWithTheMark) {
     EXPECT_DOUBLE_EQ(frame.activeDocument()->ductLength, length);
     EXPECT_EQ(frame.activeDocument()->title(), "boosters.dct *") << "the file holds the change";
     EXPECT_TRUE(frame.windowTitle().endsWith(QStringLiteral("boosters.dct *")));
+    EXPECT_EQ(frame.mdiArea()->activeSubWindow()->windowTitle(),
+              QStringLiteral("Summary of Input Data — boosters.dct *"))
+        << "the window's own caption follows its model's title";
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(redo->text(), QStringLiteral("&Redo Duct Details"));
     frame.commandAction(commands::kSave)->trigger();

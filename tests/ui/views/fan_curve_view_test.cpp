@@ -153,7 +153,8 @@ TEST(FanCurveViewCommand, OpensOneSplitFrameAndPrintsTheChartPaneFromTheCommandL
     ASSERT_TRUE(frame.openFile(QStringLiteral(FLOWMAR_EXAMPLES "/boosters.dct")));
     ASSERT_TRUE(frame.showView(templates::kFanCurve));
     ASSERT_NE(qobject_cast<CSplitFrame*>(frame.mdiArea()->activeSubWindow()->widget()), nullptr);
-    EXPECT_EQ(frame.mdiArea()->activeSubWindow()->windowTitle(), QStringLiteral("Fan Curve View"));
+    EXPECT_EQ(frame.mdiArea()->activeSubWindow()->windowTitle(),
+              QStringLiteral("Fan Curve View — boosters.dct"));
     ASSERT_TRUE(frame.showView(templates::kSummaryOfInput));
     ASSERT_TRUE(frame.showView(templates::kFanCurve));
     EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 2) << "the second time activates the first";

@@ -87,7 +87,8 @@ TEST_F(FanViews, FanInputOpensFromTheViewMenuWithOneRowPerFan) {
     FanGridView* view = activeFanView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->templateId(), templates::kFanInput);
-    EXPECT_EQ(frame.mdiArea()->activeSubWindow()->windowTitle(), QStringLiteral("Fan Input View"));
+    EXPECT_TRUE(frame.mdiArea()->activeSubWindow()->windowTitle().startsWith(
+        QStringLiteral("Fan Input View — ")));
     EXPECT_EQ(caption(), QStringLiteral("Fan Input View"));
     const GridControl& grid = view->grid();
     EXPECT_EQ(grid.rowCount(), frame.activeDocument()->fanCount);
