@@ -189,7 +189,45 @@ bool GridTableView::event(QEvent* event) {
     return QTableView::event(event);
 }
 
+bool GridTableView::atEdge(bool next) const {
+    const QModelIndex current = currentIndex();
+    const int rows = model()->rowCount();
+    const int columns = model()->columnCount();
+    if (!current.isValid() || rows == 0 || columns == 0) {
+        return true;
+    }
+    return next ? current.row() == rows - 1 && current.column() == columns - 1
+                : current.row() == 0 && current.column() == 0;
+}
+
+bool GridTableView::focusNextPrevChild(bool next) {
+    if (atEdge(next)) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    return QTableView::focusNextPrevChild(next);
+}
+
+void GridTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool leaving = (hint == QAbstractItemDelegate::EditNextItem && atEdge(true)) ||
+                         (hint == QAbstractItemDelegate::EditPreviousItem && atEdge(false));
+    if (!leaving) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    // The typed value is handed in as Tab always does; then the focus moves on, out of the grid.
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+}
+
 void GridTableView::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+Tab and Ctrl+PgUp/PgDn belong to the sheet around the grid: they turn its pages.
+    const bool pageKey = (event->modifiers() & Qt::ControlModifier) != 0 &&
+                         (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab ||
+                          event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown);
+    if (pageKey) {
+        event->ignore();
+        return;
+    }
     if (state() == EditingState) {
         QTableView::keyPressEvent(event);
     } else if (event->matches(QKeySequence::Copy)) {

@@ -39,10 +39,16 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab past the last cell and Shift+Tab before the first leave the grid for the next control,
+    // so a page with a grid is never a keyboard trap; within the grid they go cell by cell.
+    bool focusNextPrevChild(bool next) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitHeaderColumn();
+    // Whether the current cell is the grid's last (first) one, where Tab (Shift+Tab) leaves.
+    bool atEdge(bool next) const;
 
     GridModel& m_model;
     QUndoStack& m_undoStack;

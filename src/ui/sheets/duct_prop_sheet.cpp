@@ -6,6 +6,7 @@
 #include "ui/sheets/leakage_page.h"
 #include "ui/sheets/property_page_zones.h"
 #include "ui/sheets/resistance_page.h"
+#include "ui/sheets/sheet_keys.h"
 
 #include <QDialogButtonBox>
 #include <QSignalBlocker>
@@ -50,6 +51,7 @@ CDuctPropSheet::CDuctPropSheet(const DuctDetailsValues& values, UiPort& port, QW
     m_pages[std::size_t(m_sheet.currentPage())]->opened();
     m_shown[std::size_t(m_sheet.currentPage())] = true;
     connect(m_tabs, &QTabWidget::currentChanged, this, &CDuctPropSheet::tabChosen);
+    turnPagesWithKeys(*this, *m_tabs);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -5,6 +5,7 @@
 #include "ui/core_text.h"
 #include "ui/grid/grid_control.h"
 #include "ui/grid/grid_table_view.h"
+#include "ui/sheets/sheet_keys.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -217,6 +218,7 @@ CShockLossSheet::CShockLossSheet(const ShockLossValues& values, QWidget* parent,
     m_tabs->setCurrentIndex(inFront);
     activate(inFront);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CShockLossSheet::activate);
+    turnPagesWithKeys(*this, *m_tabs);
 }
 
 CShockLossGridPage* CShockLossSheet::gridPage(ShockLossPage page) const {

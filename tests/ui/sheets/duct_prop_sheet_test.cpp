@@ -7,6 +7,7 @@
 #include "core/model/messages.h"
 #include "core/model/units.h"
 #include "support/fake_ui_port.h"
+#include "support/models.h"
 #include "support/no_questions.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/qt_ui_port.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -379,6 +381,60 @@ TEST(DuctPropSheet, OpensWithTheFocusInThePagesFirstBox) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
     ASSERT_EQ(sheet.tabs()->currentWidget(), sheet.zonesPage());
     EXPECT_EQ(QApplication::focusWidget(), &sheet.zonesPage()->grid()->view());
+}
+
+// The zone grid is no keyboard trap: Tab after its last cell (typing in it or not) and Shift+Tab
+// before its first leave it, and Ctrl+Tab and Ctrl+PgDn turn the sheet's pages from inside it.
+TEST(DuctPropSheet, TheKeyboardLeavesTheZoneGridAndTurnsThePages) {
+    testing::FakeUiPort port;
+    CFlowmarDoc doc = testing::ductModel(); // every page holds what it takes, so each can be left
+    DuctDetailsValues values = ductDetailsFromDocument(doc);
+    values.pageInFront = kZonesPage;
+    CDuctPropSheet sheet(values, port);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    QTableView& grid = sheet.zonesPage()->grid()->view();
+    QAbstractItemModel& cells = *grid.model();
+    const int lastRow = cells.rowCount() - 1;
+    const int lastColumn = cells.columnCount() - 1;
+    struct Case {
+        const char* why;
+        int row;
+        int column;
+        Qt::KeyboardModifiers modifiers;
+        bool typed;
+    };
+    for (const Case& c :
+         {Case{"Tab at the last cell", lastRow, lastColumn, Qt::NoModifier, false},
+          Case{"Tab while typing in the last cell", lastRow, lastColumn, Qt::NoModifier, true},
+          Case{"Shift+Tab at the first cell", 0, 0, Qt::ShiftModifier, false}}) {
+        grid.setFocus();
+        grid.setCurrentIndex(cells.index(c.row, c.column));
+        if (c.typed) {
+            QTest::keyClick(&grid, Qt::Key_5);
+            ASSERT_NE(QApplication::focusWidget(), &grid) << "an editor is open";
+        }
+        QTest::keyClick(QApplication::focusWidget(),
+                        c.modifiers == Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab,
+                        c.modifiers);
+        QWidget* now = QApplication::focusWidget();
+        EXPECT_NE(now, &grid) << c.why;
+        EXPECT_FALSE(now != nullptr && grid.isAncestorOf(now)) << c.why;
+        if (c.typed) { // a lone leakage value is no zone: take it back before the pages turn
+            grid.model()->setData(cells.index(c.row, c.column), QString());
+        }
+    }
+    grid.setFocus();
+    grid.setCurrentIndex(cells.index(1, 1));
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_EQ(grid.currentIndex(), cells.index(1, 2)) << "inside the grid Tab goes cell by cell";
+    QTest::keyClick(&grid, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(sheet.tabs()->currentIndex(), kGeneralPage);
+    sheet.tabs()->setCurrentIndex(kZonesPage);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(sheet.tabs()->currentIndex(), kLeakagePage);
 }
 
 // The tab order follows the layout: length, the diameter list, its Edit button and box, then the
