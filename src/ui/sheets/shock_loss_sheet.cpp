@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -45,6 +46,7 @@ CEntryExitPage::CEntryExitPage(ShockLossSheet& sheet, QWidget* parent)
                 m_sheet.clickButton(id);
                 showChecks();
             });
+            radio->installEventFilter(this);
             m_buttons[b.id] = radio;
             column->addWidget(radio);
         }
@@ -52,6 +54,27 @@ CEntryExitPage::CEntryExitPage(ShockLossSheet& sheet, QWidget* parent)
         layout->addWidget(box, 0, Qt::AlignTop);
     }
     showChecks();
+}
+
+bool CEntryExitPage::eventFilter(QObject* watched, QEvent* event) {
+    auto* radio = qobject_cast<QRadioButton*>(watched);
+    if (radio == nullptr || radio->group() == nullptr || event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                     : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                                 : 0;
+    if (step == 0) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const QList<QAbstractButton*> group = radio->group()->buttons();
+    const qsizetype next = group.indexOf(radio) + step;
+    if (next >= 0 && next < group.size()) {
+        group[next]->setFocus(Qt::TabFocusReason);
+        group[next]->click();
+    }
+    return true; // the ends of a group keep the choice they have
 }
 
 QRadioButton* CEntryExitPage::button(int id) const {

@@ -30,6 +30,10 @@ public:
     CEntryExitPage(ShockLossSheet& sheet, QWidget* parent = nullptr);
     QRadioButton* button(int id) const;
 
+protected:
+    // The arrow keys choose within a group, as a click does, even where none is checked yet.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Each group shows the button that matches its type index, or none.
     void showChecks();

@@ -252,6 +252,39 @@ TEST(ShockLossSheet, TheKeyboardAloneFillsAPageAndConfirmsIt) {
     EXPECT_EQ(sheet.values().rows[3].screenDistance, 1000);
 }
 
+// The arrow keys choose an entrance or exit as a click does, also in a group that opened with none
+// chosen; at a group's end they keep the choice.
+TEST(ShockLossSheet, ArrowKeysChooseTheEntranceAndExit) {
+    struct Case {
+        int entryTypeIndex; // as the model holds it; 0: none of the four
+        int focused;        // the entrance button (0-based) the focus starts on
+        Qt::Key key;
+        int chosen; // the type index OK stores
+    };
+    for (const Case& c :
+         {Case{4, 3, Qt::Key_Up, 3}, Case{0, 0, Qt::Key_Down, 2}, Case{1, 0, Qt::Key_Up, 1}}) {
+        CFlowmarDoc doc = ductWithLosses();
+        doc.entryTypeIndex = c.entryTypeIndex;
+        CShockLossSheet sheet(shockLossesFromDocument(doc));
+        sheet.show();
+        sheet.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        sheet.tabs()->setCurrentWidget(sheet.entryExitPage());
+        std::vector<QRadioButton*> entrance;
+        for (const EntryExitButton& b : entryExitButtons()) {
+            if (b.group == EntryExitGroup::Entrance) {
+                entrance.push_back(sheet.entryExitPage()->button(b.id));
+            }
+        }
+        entrance[std::size_t(c.focused)]->setFocus();
+        press(c.key);
+        press(Qt::Key_Return); // the sheet's OK
+        ASSERT_EQ(sheet.result(), QDialog::Accepted);
+        EXPECT_EQ(sheet.values().entryTypeIndex, c.chosen)
+            << "from " << c.entryTypeIndex << " with the focus on button " << c.focused;
+    }
+}
+
 // A drop-down cell takes the whole typed text, not its first key: "1.5" is 1.5, not the 1.0 the
 // "1" first selects. A text no choice matches is refused by name, the cell keeps its choice and
 // stays selected, and OK with the refused text still in the editor keeps the sheet open.
