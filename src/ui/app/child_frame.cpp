@@ -58,9 +58,15 @@ void CChildFrame::build(QWidget* body) {
     m_body = body;
     auto* status = new QStatusBar;
     status->setSizeGripEnabled(false);
-    // One pane as wide as the longest caption a view gives.
-    m_caption->setFixedWidth(status->fontMetrics().horizontalAdvance(
-        QStringLiteral("Fan Operating Characteristics   ")));
+    // One pane as wide as the longest caption a view gives, and never narrower than this frame's
+    // own views' captions (the Design Checks' is the longest).
+    int width =
+        status->fontMetrics().horizontalAdvance(QStringLiteral("Fan Operating Characteristics   "));
+    for (const DuctView* view : m_views) {
+        width = std::max(width, status->fontMetrics().horizontalAdvance(view->statusCaption() +
+                                                                        QStringLiteral("   ")));
+    }
+    m_caption->setFixedWidth(width);
     m_caption->setText(m_view->statusCaption());
     status->addWidget(m_caption);
     layout->addWidget(status);

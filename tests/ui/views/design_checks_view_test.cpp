@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -55,6 +57,16 @@ TEST_F(DesignChecksViewTest, ListsTheBoostersSuctionAndOpensTheGraphForIt) {
     EXPECT_FALSE(list.topLevelItem(0)->icon(0).isNull());
     EXPECT_TRUE(view->details().text().endsWith(QStringLiteral("ahead of the fan.")))
         << "the whole explanation of the first finding";
+
+    // The frame's status pane shows the whole caption, not "...of the Last Exec".
+    bool captionShown = false;
+    for (const QLabel* label : frame.mdiArea()->activeSubWindow()->findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("Design Checks of the Last Execute")) {
+            captionShown = true;
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        }
+    }
+    EXPECT_TRUE(captionShown);
 
     emit list.itemActivated(list.topLevelItem(0), 0);
     ASSERT_NE(frame.activeView(), nullptr);
