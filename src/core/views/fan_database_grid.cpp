@@ -17,6 +17,8 @@ constexpr std::array<std::string_view, fan_database_view::kColumnCount + 1> kDat
 constexpr std::array<int, fan_database_view::kColumnCount + 1> kDatabaseWidths{0, 150, 150, 110,
                                                                                150};
 
+constexpr std::string_view kNoDensity = "NA";
+
 constexpr int kSelectFanColumns = 3;
 constexpr std::array<std::string_view, kSelectFanColumns + 1> kSelectFanHeaders{
     "No.", "Manufacturer", "Model", "Setting"};
@@ -32,13 +34,16 @@ constexpr int kCurveColumnWidth = 57;
 } // namespace
 
 GridContent fanDatabaseGrid(const CFanDatabaseDoc& db) {
-    const int count = std::clamp(db.fanCount, 0, kMaxDatabaseFans);
-    const int rows = db.fans[1].curveDensity == 0 ? 0 : count;
+    // Every fan the database holds is listed; a fan whose curve gives no density shows "NA".
+    const int rows = std::clamp(db.fanCount, 0, kMaxDatabaseFans);
     GridContent grid(rows, fan_database_view::kColumnCount);
     grid.setReadOnlyLock(false);
     for (int c = 0; c <= fan_database_view::kColumnCount; ++c) {
         grid.setHeaderText(c, std::string(kDatabaseHeaders[std::size_t(c)]));
     }
+    grid.setHeaderText(fan_database_view::kColumnCount,
+                       std::string(kDatabaseHeaders[fan_database_view::kColumnCount]) + " (" +
+                           std::string(unitSymbol(Quantity::Density, db.unitSystem)) + ")");
     grid.applyStyle(0, 1, 0, fan_database_view::kColumnCount,
                     GridStyle().setAlignment(GridAlignment::Centre));
     for (int c = 1; c <= fan_database_view::kColumnCount; ++c) {
@@ -55,7 +60,11 @@ GridContent fanDatabaseGrid(const CFanDatabaseDoc& db) {
             grid.setValue(i, 1, fan.manufacturer);
             grid.setValue(i, 2, fan.model);
             grid.setValue(i, 3, fan.setting);
-            grid.setValue(i, 4, toShown(Quantity::Density, fan.curveDensity, units));
+            if (fan.curveDensity == 0) {
+                grid.setValue(i, 4, std::string(kNoDensity));
+            } else {
+                grid.setValue(i, 4, toShown(Quantity::Density, fan.curveDensity, units));
+            }
         }
     }
     grid.setReadOnlyLock(true);

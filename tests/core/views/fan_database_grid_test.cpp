@@ -32,13 +32,16 @@ TEST(FanDatabaseGrid, OneReadOnlyRowPerFanWithTheDensityInTheDatabaseUnits) {
         double firstDensity;
         int rows;
         std::string density; // fan 2's density as shown
+        std::string first;   // fan 1's
+        const char* header;
     };
     const Case cases[] = {
-        {"SI: kg/m³ to one decimal", kSI, 1.2, 3, "1.2"},
+        {"SI: kg/m³ to one decimal", kSI, 1.2, 3, "1.2", "1.2", "Fan Curve Density (kg/m³)"},
         // 1.2 kg/m³ is 0.0749 lb/ft³: three decimals, converted, not the stored SI value.
-        {"Imperial: lb/ft³ to three decimals", kImperial, 1.2, 3, "0.075"},
-        // The first fan decides: no density there, no list, though three fans exist.
-        {"first fan without a density", kSI, 0, 0, ""},
+        {"Imperial: lb/ft³ to three decimals", kImperial, 1.2, 3, "0.075", "0.075",
+         "Fan Curve Density (lb/ft³)"},
+        // A fan without a density is listed like the others, its density "NA".
+        {"first fan without a density", kSI, 0, 3, "1.2", "NA", "Fan Curve Density (kg/m³)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -46,7 +49,7 @@ TEST(FanDatabaseGrid, OneReadOnlyRowPerFanWithTheDensityInTheDatabaseUnits) {
         EXPECT_EQ(grid.rowCount(), c.rows);
         EXPECT_EQ(grid.columnCount(), 4);
         EXPECT_EQ(grid.shownText(0, 1), "Fan Manufacturer");
-        EXPECT_EQ(grid.shownText(0, 4), "Fan Curve Density");
+        EXPECT_EQ(grid.shownText(0, 4), c.header);
         EXPECT_EQ(grid.columnWidth(3), 110);
         if (c.rows == 0) {
             continue;
@@ -54,6 +57,7 @@ TEST(FanDatabaseGrid, OneReadOnlyRowPerFanWithTheDensityInTheDatabaseUnits) {
         EXPECT_EQ(grid.shownText(2, 1), "Maker 2");
         EXPECT_EQ(grid.shownText(3, 3), "S3");
         EXPECT_EQ(grid.shownText(2, 4), c.density);
+        EXPECT_EQ(grid.shownText(1, 4), c.first);
         EXPECT_TRUE(grid.cell(1, 1).readOnly);
         EXPECT_TRUE(grid.cell(3, 4).readOnly);
     }

@@ -119,7 +119,7 @@ TEST_F(FanDatabaseWindow, ExampleDatabaseShowsItsFiveFansAndPrints) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->grid().rowCount(), 5);
     EXPECT_EQ(view->grid().shownText(5, 3), QStringLiteral("110 kW two-stage"));
-    EXPECT_EQ(view->grid().shownText(0, 4), QStringLiteral("Fan Curve Density"));
+    EXPECT_EQ(view->grid().shownText(0, 4), QStringLiteral("Fan Curve Density (kg/m³)"));
     EXPECT_EQ(view->findChild<QLabel*>()->text(), QStringLiteral("Fan Database"));
     EXPECT_TRUE(frame.commandAction(commands::kPrint)->isEnabled());
     const QString pdf = folder.filePath(QStringLiteral("fans.pdf"));
