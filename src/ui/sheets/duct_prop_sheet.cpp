@@ -17,25 +17,6 @@ namespace flowmar {
 
 using namespace duct_details;
 
-namespace {
-
-// The first widget of the page that Tab stops at, in the order Tab visits them.
-QWidget* firstTabStop(QWidget& page) {
-    for (QWidget* w = page.nextInFocusChain(); w != nullptr && w != &page;
-         w = w->nextInFocusChain()) {
-        if (page.isAncestorOf(w) && w->isEnabled() && !w->isHidden() &&
-            (w->focusPolicy() & Qt::TabFocus) != 0 && w->focusProxy() == nullptr) {
-            return w;
-        }
-        if (!page.isAncestorOf(w)) {
-            break;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 CDuctPropSheet::CDuctPropSheet(const DuctDetailsValues& values, UiPort& port, QWidget* parent)
     : QDialog(parent), m_sheet(values), m_port(port), m_tabs(new QTabWidget),
       m_resistance(new CResistancePage(m_sheet.resistance())),

@@ -21,4 +21,18 @@ void turnPagesWithKeys(QWidget& sheet, QTabWidget& tabs) {
     }
 }
 
+QWidget* firstTabStop(QWidget& page) {
+    for (QWidget* w = page.nextInFocusChain(); w != nullptr && w != &page;
+         w = w->nextInFocusChain()) {
+        if (!page.isAncestorOf(w)) {
+            break;
+        }
+        if (w->isEnabled() && !w->isHidden() && (w->focusPolicy() & Qt::TabFocus) != 0 &&
+            w->focusProxy() == nullptr) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace flowmar

@@ -77,6 +77,21 @@ bool CEntryExitPage::eventFilter(QObject* watched, QEvent* event) {
     return true; // the ends of a group keep the choice they have
 }
 
+QRadioButton* CEntryExitPage::firstChoice() const {
+    QRadioButton* first = nullptr;
+    for (const EntryExitButton& b : entryExitButtons()) {
+        if (b.group != EntryExitGroup::Entrance) {
+            continue;
+        }
+        QRadioButton* radio = button(b.id);
+        if (radio->isChecked()) {
+            return radio;
+        }
+        first = first == nullptr ? radio : first;
+    }
+    return first;
+}
+
 QRadioButton* CEntryExitPage::button(int id) const {
     const auto it = m_buttons.find(id);
     return it == m_buttons.end() ? nullptr : it->second;
@@ -242,6 +257,13 @@ CShockLossSheet::CShockLossSheet(const ShockLossValues& values, QWidget* parent,
     activate(inFront);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CShockLossSheet::activate);
     turnPagesWithKeys(*this, *m_tabs);
+    // A person who types at once types into the page in front: its chosen entrance, or its grid.
+    QWidget* first = inFront == int(ShockLossPage::EntryExit) && m_entryExit != nullptr
+                         ? static_cast<QWidget*>(m_entryExit->firstChoice())
+                         : firstTabStop(*m_tabs->currentWidget());
+    if (first != nullptr) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 CShockLossGridPage* CShockLossSheet::gridPage(ShockLossPage page) const {

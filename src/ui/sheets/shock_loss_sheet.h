@@ -29,6 +29,8 @@ class CEntryExitPage : public QWidget {
 public:
     CEntryExitPage(ShockLossSheet& sheet, QWidget* parent = nullptr);
     QRadioButton* button(int id) const;
+    // The entrance that is chosen, or the first when none is: where the keyboard starts.
+    QRadioButton* firstChoice() const;
 
 protected:
     // The arrow keys choose within a group, as a click does, even where none is checked yet.

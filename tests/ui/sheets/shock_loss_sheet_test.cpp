@@ -252,6 +252,26 @@ TEST(ShockLossSheet, TheKeyboardAloneFillsAPageAndConfirmsIt) {
     EXPECT_EQ(sheet.values().rows[3].screenDistance, 1000);
 }
 
+// The sheet opens with the focus in its page, not on the tab bar: the chosen entrance, or the grid
+// of the page Execute puts in front.
+TEST(ShockLossSheet, OpensWithTheFocusInThePageInFront) {
+    CFlowmarDoc doc = ductWithLosses();
+    for (const ShockLossPage page : {ShockLossPage::EntryExit, ShockLossPage::Dampers}) {
+        ShockLossValues values = shockLossesFromDocument(doc);
+        values.pageInFront = int(page);
+        CShockLossSheet sheet(values);
+        sheet.show();
+        sheet.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        if (page == ShockLossPage::EntryExit) {
+            EXPECT_EQ(QApplication::focusWidget(), sheet.entryExitPage()->firstChoice());
+            EXPECT_TRUE(sheet.entryExitPage()->firstChoice()->isChecked());
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), &sheet.gridPage(page)->grid()->view());
+        }
+    }
+}
+
 // The arrow keys choose an entrance or exit as a click does, also in a group that opened with none
 // chosen; at a group's end they keep the choice.
 TEST(ShockLossSheet, ArrowKeysChooseTheEntranceAndExit) {
@@ -349,7 +369,8 @@ QList<QWidget*> tabStops(QWidget& window) {
 }
 
 // Tab follows the layout: the tabs, the page from top to bottom and left to right, then OK and
-// Cancel.
+// Cancel. The sheet opens with the focus on the chosen entrance, and a radio group with the focus
+// is one stop (its arrows choose within it), as everywhere on the desktop.
 TEST(ShockLossSheet, TabVisitsThePageInTheOrderOfItsLayout) {
     CFlowmarDoc doc = ductWithLosses();
     CShockLossSheet sheet(shockLossesFromDocument(doc));
@@ -357,13 +378,11 @@ TEST(ShockLossSheet, TabVisitsThePageInTheOrderOfItsLayout) {
     QWidget* ok = sheet.buttons()->button(QDialogButtonBox::Ok);
     QWidget* cancel = sheet.buttons()->button(QDialogButtonBox::Cancel);
     CEntryExitPage* entryExit = sheet.entryExitPage();
-    EXPECT_EQ(
-        tabStops(sheet),
-        (QList<QWidget*>{sheet.tabs()->tabBar(), entryExit->button(kEntrySharp),
-                         entryExit->button(kEntryFlanged), entryExit->button(kEntryFormedBell),
-                         entryExit->button(kEntryNotIncluded), entryExit->button(kExitAbrupt),
-                         entryExit->button(kExitFlanged), entryExit->button(kExitDiffuser),
-                         entryExit->button(kExitNotIncluded), ok, cancel}));
+    EXPECT_EQ(tabStops(sheet),
+              (QList<QWidget*>{sheet.tabs()->tabBar(), entryExit->firstChoice(),
+                               entryExit->button(kExitAbrupt), entryExit->button(kExitFlanged),
+                               entryExit->button(kExitDiffuser),
+                               entryExit->button(kExitNotIncluded), ok, cancel}));
     clickTab(sheet, ShockLossPage::Dampers);
     CShockLossGridPage* dampers = sheet.gridPage(ShockLossPage::Dampers);
     EXPECT_EQ(tabStops(sheet), (QList<QWidget*>{sheet.tabs()->tabBar(), &dampers->grid()->view(),
