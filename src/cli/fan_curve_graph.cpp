@@ -17,7 +17,7 @@ namespace flowmar::cli {
 
 int writeFanCurveGraph(const FanCurveCall& call, StreamPort& port, std::ostream& out,
                        std::ostream& err) {
-    OpenDocuments documents(port);
+    OpenDocuments documents(port, false); // read and run once: no Undo, no modified mark
     const OpenDocuments::Opened opened =
         documents.open(call.model, {}, OpenDocuments::Accept::DuctModel);
     if (opened.document == nullptr) {

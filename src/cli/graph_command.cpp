@@ -182,7 +182,7 @@ int graphParsed(const GraphArgs& graph, const std::vector<CLI::Option*>& flags, 
                           graph.model,    graph.svgFile};
         return writeFanCurveGraph(call, port, out, err);
     }
-    OpenDocuments documents(port);
+    OpenDocuments documents(port, false); // read and run once: no Undo, no modified mark
     const OpenDocuments::Opened opened =
         documents.open(graph.model, {}, OpenDocuments::Accept::DuctModel);
     if (opened.document == nullptr) {

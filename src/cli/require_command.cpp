@@ -38,7 +38,7 @@ int runRequire(const RequireOptions& options, const CommandStreams& io) {
             return kExitUsage;
         }
     }
-    OpenDocuments documents(io.port);
+    OpenDocuments documents(io.port, false); // read and run once: no Undo, no modified mark
     const OpenDocuments::Opened opened =
         documents.open(options.model, {}, OpenDocuments::Accept::DuctModel);
     if (opened.document == nullptr) {

@@ -162,7 +162,7 @@ ModelOutput runModel(const RunOptions& options, std::size_t m, std::istream& in)
     port.setSource(options.models.size() > 1 ? path : std::string());
     // Each model is opened as the program opens it, reported, and closed again, so that a file
     // named twice runs twice.
-    OpenDocuments documents(port);
+    OpenDocuments documents(port, false); // read and run once: no Undo, no modified mark
     std::unique_ptr<CFlowmarDoc> fromInput;
     CFlowmarDoc* doc = nullptr;
     ExecuteResult result;

@@ -76,7 +76,7 @@ int runStudyCommand(const StudyOptions& options, StreamPort& port, std::ostream&
         }
         request.second = std::get<StudyRange>(parsed);
     }
-    OpenDocuments documents(port);
+    OpenDocuments documents(port, false); // read and run once: no Undo, no modified mark
     const OpenDocuments::Opened opened =
         documents.open(options.model, {}, OpenDocuments::Accept::DuctModel);
     port.takeMessages();

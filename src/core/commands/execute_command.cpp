@@ -8,6 +8,12 @@
 namespace flowmar {
 
 ExecuteResult Execute(CFlowmarDoc& doc, UiPort& port) {
+    ExecuteResult run = executeAndShowMessages(doc, port);
+    openSheetNamedBy(run, doc, port);
+    return run;
+}
+
+ExecuteResult executeAndShowMessages(CFlowmarDoc& doc, UiPort& port) {
     ExecuteResult run;
     {
         WaitCursor wait(port);
@@ -16,6 +22,10 @@ ExecuteResult Execute(CFlowmarDoc& doc, UiPort& port) {
     for (const std::string& message : run.messages) {
         port.showMessage(message, MessageIcon::Warning);
     }
+    return run;
+}
+
+void openSheetNamedBy(const ExecuteResult& run, CFlowmarDoc& doc, UiPort& port) {
     switch (run.sheet) {
     case InputSheet::DuctDetails:
         runDuctDetailsAtPage(doc, port, run.sheetPage);
@@ -27,7 +37,6 @@ ExecuteResult Execute(CFlowmarDoc& doc, UiPort& port) {
     case InputSheet::None:
         break;
     }
-    return run;
 }
 
 } // namespace flowmar

@@ -15,4 +15,9 @@ class UiPort;
 // left them. Returns what the engine found.
 ExecuteResult Execute(CFlowmarDoc& doc, UiPort& port);
 
+// The two halves of the command, for a caller that records the sheet as a step of its own:
+// Execute with the wait cursor and its messages shown; then the sheet the run named, if any.
+ExecuteResult executeAndShowMessages(CFlowmarDoc& doc, UiPort& port);
+void openSheetNamedBy(const ExecuteResult& run, CFlowmarDoc& doc, UiPort& port);
+
 } // namespace flowmar

@@ -180,7 +180,9 @@ OpenDocuments::Opened OpenDocuments::open(const std::filesystem::path& path,
     }
     document->path = path;
     // Read before Execute: a sheet that Execute opens on a refused input changes the model.
-    document->fileInput = documentInput(*document);
+    if (m_tracksEdits) {
+        document->fileInput = documentInput(*document);
+    }
     OpenDocument& added = adopt(std::move(document), fileTitle(path));
     m_recentFiles.add(path);
     return opened(added, adopted);
@@ -194,8 +196,6 @@ OpenDocuments::Opened OpenDocuments::opened(OpenDocument& added,
     Opened result{&added, false, {}};
     if (added.model) {
         result.execution = executeAsCommand(added, m_port);
-    } else {
-        markModifiedByInput(added);
     }
     return result;
 }
@@ -226,6 +226,7 @@ OpenDocuments::Opened OpenDocuments::restore(const RecoveryCopy& copy,
     }
     // No file holds it (fileInput stays empty): the save question must come when it closes.
     OpenDocument& added = adopt(std::move(document), name);
+    added.state().setModifiedFlag();
     return opened(added, adopted);
 }
 

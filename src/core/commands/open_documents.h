@@ -80,7 +80,10 @@ struct OpenDocument {
 
 class OpenDocuments {
 public:
-    explicit OpenDocuments(UiPort& port) : m_port(port) {}
+    // `tracksEdits` false: documents are opened to be read and run once (the command line), so
+    // what their files hold is not kept for the modified mark and Undo.
+    explicit OpenDocuments(UiPort& port, bool tracksEdits = true)
+        : m_port(port), m_tracksEdits(tracksEdits) {}
 
     struct Opened {
         OpenDocument* document = nullptr; // nullptr when the file could not be read
@@ -143,6 +146,7 @@ private:
     Opened opened(OpenDocument& added, const std::function<void(OpenDocument&)>& adopted);
 
     UiPort& m_port;
+    bool m_tracksEdits = true;
     std::vector<std::unique_ptr<OpenDocument>> m_documents;
     RecentFiles m_recentFiles;
     int m_untitledModels = 0;

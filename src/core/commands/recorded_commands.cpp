@@ -108,9 +108,16 @@ ExecuteResult executeAsCommand(OpenDocument& document, UiPort& port) {
     if (!document.model) {
         return {};
     }
-    CommandRecording recording(document);
-    ExecuteResult run = Execute(*document.model, port);
-    recording.finish(sheetCommand(run.sheet));
+    // Only the sheet Execute may open is a step, so a batch of models that all solve copies
+    // nothing. Execute itself may still move zone ends onto its segment grid, which the file
+    // would then hold too: the mark follows.
+    ExecuteResult run = executeAndShowMessages(*document.model, port);
+    if (run.sheet != InputSheet::None) {
+        CommandRecording recording(document);
+        openSheetNamedBy(run, *document.model, port);
+        recording.finish(sheetCommand(run.sheet));
+    }
+    markModifiedByInput(document);
     return run;
 }
 

@@ -2,7 +2,7 @@
 // mark that follows the input: a document is marked modified exactly when its input differs from
 // what its file holds (always, when no file holds it: a new document, a restored recovery copy).
 // Undo and Redo put back a whole copy of the document, its results with it, so the views show
-// what they showed before the command; Execute changes no input and leaves the history alone.
+// what they showed before the command; Execute is no step of the history.
 #pragma once
 
 #include "core/commands/document_history.h"
@@ -46,7 +46,8 @@ private:
 bool runAsCommand(OpenDocument& document, std::string command, const std::function<void()>& change);
 
 // Execute on a duct model: a sheet it opens on a refused input, and OK'd, is a step named after
-// the sheet ("Duct Details", "Shock Losses").
+// the sheet ("Duct Details", "Shock Losses"). Then the mark follows the input (Execute moves zone
+// ends that lie off its segment grid onto it).
 ExecuteResult executeAsCommand(OpenDocument& document, UiPort& port);
 
 // Takes back the last step (does the next undone one again): the document takes the copy from

@@ -11,11 +11,12 @@ class CFlowmarDoc;
 
 inline constexpr double kPi = 3.1415927; // the value every derived area and perimeter uses
 
-// Runs every step in order on the model (SI throughout); it changes no input, so it leaves the
-// modified mark alone. A failed check ends the run with its message and, where the fault can be
-// mended there, the sheet to open; derived values computed before the stop stay, the results of
-// the previous solution stay whole. The result converts to true when a solution stored its
-// results. Nobody is asked anything: the Execute command shows what the result holds.
+// Runs every step in order on the model (SI throughout). Of the input it changes only zone ends
+// that lie off the segment grid, moved onto it; the modified mark is left to the caller. A failed
+// check ends the run with its message and, where the fault can be mended there, the sheet to
+// open; derived values computed before the stop stay, the results of the previous solution stay
+// whole. The result converts to true when a solution stored its results. Nobody is asked
+// anything: the Execute command shows what the result holds.
 ExecuteResult Execute(CFlowmarDoc& doc);
 
 // A run stopped by the shock-loss check leaves the shock losses to be folded into the segments
