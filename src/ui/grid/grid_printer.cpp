@@ -20,6 +20,9 @@ namespace {
 constexpr double kMinimumMarginMm = 15;
 constexpr double kMmPerInch = 25.4;
 constexpr double kCellPadding = 3; // screen pixels between a cell's border and its text
+// The smallest share of its size a grid is printed at to fit the page's width; a wider grid goes
+// on further pages instead.
+constexpr double kLeastFitScale = 0.7;
 const QColor kHeaderFill(235, 235, 235);
 const QColor kLineColour(128, 128, 128);
 
@@ -41,7 +44,6 @@ GridPrinter::Layout GridPrinter::layoutFor(const QPrinter& printer) const {
     const int dpi = printer.resolution();
     layout.scale = double(dpi) / std::max(m_grid.logicalDpiX(), 1);
     layout.font = QFont(m_grid.font(), &printer);
-    const QFontMetricsF metrics(layout.font, &printer);
 
     const QPageLayout page = printer.pageLayout();
     const QRectF paintRect = page.paintRectPixels(dpi);
@@ -53,6 +55,20 @@ GridPrinter::Layout GridPrinter::layoutFor(const QPrinter& printer) const {
     content.adjust(inset(margins.left()), inset(margins.top()), -inset(margins.right()),
                    -inset(margins.bottom()));
     layout.content = content;
+
+    // A grid a little wider than the page prints a little smaller, whole on each page, rather
+    // than with its last column alone on a page of its own.
+    double total = 0;
+    for (int column = 0; column <= m_grid.columnCount(); ++column) {
+        total += m_grid.columnPixelWidth(column) * layout.scale;
+    }
+    if (total > content.width() && content.width() >= total * kLeastFitScale) {
+        // A hair under the page's width, so that rounding never pushes the last column over.
+        const double fit = content.width() / total * 0.995;
+        layout.scale *= fit;
+        layout.font.setPointSizeF(layout.font.pointSizeF() * fit);
+    }
+    const QFontMetricsF metrics(layout.font, &printer);
 
     GridPageArea area;
     area.width = content.width();

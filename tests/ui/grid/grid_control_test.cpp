@@ -511,6 +511,18 @@ TEST_F(PrintedGrid, ColumnsThatDoNotFitThePageWidthGoOnFurtherPages) {
     EXPECT_EQ(pdfPageCount(pdf), pages);
 }
 
+TEST_F(PrintedGrid, AGridALittleWiderThanThePagePrintsSmallerOnOnePage) {
+    // Four columns and the row numbers 15 % wider than the 18 cm an A4 page holds between its
+    // margins, whatever the screen's font makes of a width unit.
+    fill(30, 4, 100);
+    const double pixelsPerUnit = grid.columnPixelWidth(1) / 100.0;
+    const double wanted = 1.15 * 180 / 25.4 * grid.logicalDpiX() - grid.columnPixelWidth(0);
+    grid.setColumnWidths(1, 4, int(wanted / 4 / pixelsPerUnit));
+    const QByteArray pdf = printToPdf(QPageSize::A4);
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+}
+
 TEST_F(PrintedGrid, APageRangePrintsOnlyThosePages) {
     fill(40, 4, 110);
     const QByteArray pdf = printToPdf(QPageSize::A6, 2, 2);
