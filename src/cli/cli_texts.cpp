@@ -109,4 +109,9 @@ std::string convertBetweenKinds(std::string_view in, std::string_view out) {
            "to or from .json instead.";
 }
 
+std::string newWouldReplace(std::string_view file) {
+    return "new did not write \"" + std::string(file) +
+           "\": the file exists already. Give --force to replace it with an empty model.";
+}
+
 } // namespace flowmar::cli_texts

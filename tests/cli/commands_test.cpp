@@ -605,7 +605,7 @@ TEST_F(CommandLine, WrongCallsAreRefusedWithTheCommandsUsage) {
         {"new takes no units option",
          {"new", "--units", "si", file("n.json").string()},
          "Unknown option \"--units\"",
-         "flowmar-cli new [--imperial] OUT"},
+         "flowmar-cli new [--imperial] [--force] OUT"},
     };
     for (const Case& c : cases) {
         out.str("");
@@ -862,6 +862,39 @@ TEST_F(CommandLine, NewImperialModelHoldsTheImperialDefaults) {
     EXPECT_EQ(model["leakageResistance100"], -1);
     ASSERT_EQ(writeNewModel({file("new.dct").string()}, newErr), kExitOk);
     EXPECT_EQ(fs::file_size(file("new.dct")), 49351u);
+}
+
+TEST_F(CommandLine, NewLeavesAnExistingFileUnlessForced) {
+    fs::copy_file(kExamples / "forcing-one-fan.json", file("m.json"));
+    fs::copy_file(kExamples / "forcing-one-fan.dct", file("m.dct"));
+    fs::create_symlink(file("gone.json"), file("dangling.json"));
+    struct Case {
+        const char* why;
+        const char* name;
+    };
+    const std::vector<Case> cases{
+        {"a JSON model of its own kind", "m.json"},
+        {"a binary model", "m.dct"},
+        // Writing through it would create a model where the link points.
+        {"a symlink whose target is gone", "dangling.json"},
+    };
+    for (const Case& c : cases) {
+        const fs::path target = file(c.name);
+        const std::string before = readText(target);
+        out.str("");
+        err.str("");
+        EXPECT_EQ(runCommandLine({"new", target.string()}, out, err), kExitUsage) << c.why;
+        EXPECT_EQ(err.str(), cli_texts::newWouldReplace(target.string()) + "\n") << c.why;
+        EXPECT_EQ(readText(target), before) << c.why;
+        EXPECT_FALSE(fs::exists(file("gone.json"))) << c.why;
+    }
+    // --force replaces the model with an empty one, as the refusal says.
+    err.str("");
+    ASSERT_EQ(runCommandLine({"new", "--force", file("m.json").string()}, out, err), kExitOk)
+        << err.str();
+    EXPECT_EQ(nlohmann::json::parse(readText(file("m.json")))["fans"].size(), 0u);
+    EXPECT_EQ(runCommandLine({"new", file("fresh.dct").string()}, out, err), kExitOk);
+    EXPECT_EQ(fs::file_size(file("fresh.dct")), 49351u);
 }
 
 } // namespace
