@@ -158,8 +158,8 @@ void readModel(JsonObjectReader& top, CFlowmarDoc& doc) {
     if (top.ok() && (doc.leakagePathCount < 0 || doc.leakagePathCount > kMaxLeakagePaths)) {
         top.fail("The key \"leakagePathCount\" must lie between 0 and 99.");
     }
-    if (const std::string fault = refusedCode(doc); top.ok() && !fault.empty()) {
-        top.fail("The model is refused: " + fault + ".");
+    if (const CodeFault code = refusedCode(doc); top.ok() && !code.empty()) {
+        top.fail("The key \"" + std::string(code.key) + "\" is refused: " + code.fault + ".");
     }
     if (top.ok() && doc.iterationLimit > limits::kMaxIterationLimit) {
         top.fail("The key \"iterationLimit\" is refused: " +
