@@ -56,6 +56,11 @@ std::string fractionNeeded(std::string_view option) {
     return std::string(option) + " takes a fraction from 0 to 1.";
 }
 
+std::string velocityRangeOutside(std::string_view value) {
+    return "--velocity-range takes velocities from 0 to 1,000,000 m/s, not \"" +
+           std::string(value) + "\".";
+}
+
 std::string velocityRangeNotKnown(std::string_view value) {
     return "--velocity-range takes MIN:MAX in m/s (either may be left out), not \"" +
            std::string(value) + "\".";

@@ -161,6 +161,8 @@ inline constexpr std::string_view kRequireFaceNotPositive =
 std::string fractionNeeded(std::string_view option); // <option> takes a fraction from 0 to 1.
 // --velocity-range takes MIN:MAX in m/s (either may be left out), not "<value>".
 std::string velocityRangeNotKnown(std::string_view value);
+// --velocity-range takes velocities from 0 to 1,000,000 m/s, not "<value>".
+std::string velocityRangeOutside(std::string_view value);
 
 // graph.
 inline constexpr std::string_view kCliGraph =

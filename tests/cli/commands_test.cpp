@@ -4,6 +4,8 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "core/commands/stream_port.h"
+#include "core/files/json_model.h"
+#include "core/model/flowmar_doc.h"
 #include "core/model/version.h"
 #include "support/xml_checker.h"
 
@@ -273,6 +275,60 @@ TEST_F(CommandLine, DesignChecksFollowTheReportsAndStrictGivesAWarningItsOwnStat
     EXPECT_EQ(convertFile({demanding, file("demanding.dct").string()}, convertErr), kExitOk);
     EXPECT_NE(convertErr.str().find("\"designCriteria\" are not kept"), std::string::npos);
     EXPECT_TRUE(fs::exists(file("demanding.dct")));
+}
+
+// The options' criteria are held to the ranges a JSON model's "designCriteria" are held to: each
+// row is refused by run, and the same values in a model are refused by its reader.
+TEST_F(CommandLine, CheckOptionsOutsideTheCriteriasRangesAreRefused) {
+    const std::string boosters = (kExamples / "boosters.json").string();
+    struct Case {
+        const char* why;
+        std::vector<std::string> options;
+        std::string fault;
+        const char* criteria; // the same values as a model's "designCriteria"
+    };
+    const std::vector<Case> cases{
+        {"velocities below zero, either bound",
+         {"--velocity-range", "-5:-1"},
+         cli_texts::velocityRangeOutside("-5:-1"),
+         R"({"velocityMin": -5, "velocityMax": -1})"},
+        {"a negative lower bound alone",
+         {"--velocity-range", "-2:"},
+         cli_texts::velocityRangeOutside("-2:"),
+         R"({"velocityMin": -2})"},
+        {"an upper bound beyond any duct",
+         {"--velocity-range", ":2e6"},
+         cli_texts::velocityRangeOutside(":2e6"),
+         R"({"velocityMax": 2e6})"},
+        {"a range upside down",
+         {"--velocity-range", "9:3"},
+         cli_texts::velocityRangeNotKnown("9:3"),
+         R"({"velocityMin": 9, "velocityMax": 3})"},
+        {"no face quantity to require",
+         {"--require-face", "0"},
+         std::string(cli_texts::kRequireFaceNotPositive),
+         R"({"requiredFaceQuantity": 0})"},
+        {"an efficiency fraction above one",
+         {"--min-efficiency-fraction", "1.5"},
+         cli_texts::fractionNeeded("--min-efficiency-fraction"),
+         R"({"minEfficiencyFraction": 1.5})"},
+        {"a negative leakage share",
+         {"--max-leakage-share", "-0.1"},
+         cli_texts::fractionNeeded("--max-leakage-share"),
+         R"({"maxLeakageShare": -0.1})"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> call = c.options;
+        call.push_back(boosters);
+        EXPECT_EQ(run(call), kExitUsage) << c.why;
+        EXPECT_EQ(out.str(), "") << c.why << ": nothing is run";
+        EXPECT_EQ(err.str().rfind(c.fault + "\n", 0), 0u) << c.why << ": " << err.str();
+        CFlowmarDoc doc;
+        EXPECT_NE(readJsonModel(std::string(R"({"designCriteria": )") + c.criteria + "}", doc), "")
+            << c.why << ": a model's criteria are refused too";
+    }
+    // Bounds at the ends of the range still run.
+    EXPECT_EQ(run({"--velocity-range", "0:1e6", boosters}), kExitOk) << err.str();
 }
 
 // A graph of every example: well-formed SVG of the requested size whose texts are the graph's.
