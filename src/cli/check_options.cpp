@@ -2,6 +2,7 @@
 
 #include "cli/call.h"
 #include "cli/cli_texts.h"
+#include "core/model/design_criteria_check.h"
 
 #include <charconv>
 #include <cmath>
@@ -17,13 +18,6 @@ std::optional<double> numberOf(std::string_view text) {
         return std::nullopt;
     }
     return value;
-}
-
-std::string fractionFault(const std::string& option, const std::optional<double>& value) {
-    if (value && !(*value >= 0 && *value <= 1)) {
-        return cli_texts::fractionNeeded(option);
-    }
-    return {};
 }
 
 } // namespace
@@ -46,18 +40,7 @@ void defineCheckOptions(Call& call, CheckOptions& options) {
 
 std::optional<DesignCriteria> criteriaOf(const CheckOptions& options, std::string& fault) {
     DesignCriteria criteria;
-    if (options.requireFace && !(*options.requireFace > 0 && std::isfinite(*options.requireFace))) {
-        fault = std::string(cli_texts::kRequireFaceNotPositive);
-        return std::nullopt;
-    }
     criteria.requiredFaceQuantity = options.requireFace;
-    for (const auto& [option, value] :
-         {std::pair{std::string("--min-efficiency-fraction"), options.minEfficiencyFraction},
-          std::pair{std::string("--max-leakage-share"), options.maxLeakageShare}}) {
-        if (fault = fractionFault(option, value); !fault.empty()) {
-            return std::nullopt;
-        }
-    }
     criteria.minEfficiencyFraction = options.minEfficiencyFraction;
     criteria.maxLeakageShare = options.maxLeakageShare;
     if (!options.velocityRange.empty()) {
@@ -68,17 +51,33 @@ std::optional<DesignCriteria> criteriaOf(const CheckOptions& options, std::strin
             colon == std::string_view::npos ? std::string_view() : range.substr(colon + 1);
         criteria.velocityMin = low.empty() ? std::nullopt : numberOf(low);
         criteria.velocityMax = high.empty() ? std::nullopt : numberOf(high);
-        const bool bad =
-            colon == std::string_view::npos || (!low.empty() && !criteria.velocityMin) ||
-            (!high.empty() && !criteria.velocityMax) || (low.empty() && high.empty()) ||
-            (criteria.velocityMin && criteria.velocityMax &&
-             *criteria.velocityMin > *criteria.velocityMax);
-        if (bad) {
+        if (colon == std::string_view::npos || (!low.empty() && !criteria.velocityMin) ||
+            (!high.empty() && !criteria.velocityMax) || (low.empty() && high.empty())) {
             fault = cli_texts::velocityRangeNotKnown(options.velocityRange);
             return std::nullopt;
         }
     }
-    return criteria;
+    // The ranges are the core's, as for a JSON model's criteria; only the words are the options'.
+    switch (criteriaFault(criteria)) {
+    case CriteriaFault::None:
+        return criteria;
+    case CriteriaFault::RequiredFaceQuantity:
+        fault = std::string(cli_texts::kRequireFaceNotPositive);
+        break;
+    case CriteriaFault::MinEfficiencyFraction:
+        fault = cli_texts::fractionNeeded("--min-efficiency-fraction");
+        break;
+    case CriteriaFault::MaxLeakageShare:
+        fault = cli_texts::fractionNeeded("--max-leakage-share");
+        break;
+    case CriteriaFault::Velocity:
+        fault = cli_texts::velocityRangeOutside(options.velocityRange);
+        break;
+    case CriteriaFault::VelocityOrder:
+        fault = cli_texts::velocityRangeNotKnown(options.velocityRange);
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace flowmar::cli

@@ -56,6 +56,11 @@ std::string fractionNeeded(std::string_view option) {
     return std::string(option) + " takes a fraction from 0 to 1.";
 }
 
+std::string velocityRangeOutside(std::string_view value) {
+    return "--velocity-range takes velocities from 0 to 1,000,000 m/s, not \"" +
+           std::string(value) + "\".";
+}
+
 std::string velocityRangeNotKnown(std::string_view value) {
     return "--velocity-range takes MIN:MAX in m/s (either may be left out), not \"" +
            std::string(value) + "\".";
@@ -107,6 +112,11 @@ std::string convertBetweenKinds(std::string_view in, std::string_view out) {
     return "convert cannot turn \"" + std::string(in) + "\" into \"" + std::string(out) +
            "\": one is a duct model (.dct) and the other a fan database (.fdb); convert each "
            "to or from .json instead.";
+}
+
+std::string newWouldReplace(std::string_view file) {
+    return "new did not write \"" + std::string(file) +
+           "\": the file exists already. Give --force to replace it with an empty model.";
 }
 
 } // namespace flowmar::cli_texts

@@ -24,7 +24,7 @@ inline constexpr std::string_view kCommandLineHelp = R"(Usage:
   flowmar-cli graph --fan-curve N [--kind pq|wq|pwq] [--page] [--units si|imperial]
                     MODEL -o FILE.svg
   flowmar-cli convert IN OUT
-  flowmar-cli new [--imperial] OUT
+  flowmar-cli new [--imperial] [--force] OUT
   flowmar-cli study --vary NAME=FROM:TO:STEPS [--vary2 NAME=FROM:TO:STEPS] [--require-face Q]
                     [--json [--pretty]] [--csv FILE] [--svg FILE] MODEL
   flowmar-cli require [--rules FILE] [--json] MODEL
@@ -69,7 +69,8 @@ graph    Opens the model as run does and writes its Graph View (flow and pressur
          status 1 and no file.
 convert  Converts a duct model between .dct and .json, or a fan database between .fdb and
          .json, by the extensions of IN and OUT.
-new      Writes a new, empty model (SI unless --imperial) to OUT (.dct or .json).
+new      Writes a new, empty model (SI unless --imperial) to OUT (.dct or .json). A file
+         that exists already is left as it is unless --force is given.
 study    Opens the model as run does, then runs Execute on a copy of it for every value of an
          input from FROM to TO (STEPS values, both ends included; values in SI) and prints a
          table of the face and fan-end quantity, the booster pressure and the lowest and highest
@@ -160,6 +161,8 @@ inline constexpr std::string_view kRequireFaceNotPositive =
 std::string fractionNeeded(std::string_view option); // <option> takes a fraction from 0 to 1.
 // --velocity-range takes MIN:MAX in m/s (either may be left out), not "<value>".
 std::string velocityRangeNotKnown(std::string_view value);
+// --velocity-range takes velocities from 0 to 1,000,000 m/s, not "<value>".
+std::string velocityRangeOutside(std::string_view value);
 
 // graph.
 inline constexpr std::string_view kCliGraph =
@@ -217,6 +220,9 @@ inline constexpr std::string_view kCliNew = "Writes a new, empty model to OUT (.
 inline constexpr std::string_view kCliImperial = "With the Imperial defaults instead of SI";
 inline constexpr std::string_view kCliNewOut = "The model file to write";
 inline constexpr std::string_view kNewNeedsOut = "new needs OUT.";
+inline constexpr std::string_view kCliNewForce = "Write over OUT if it exists";
+// new onto a name that something already holds, without --force.
+std::string newWouldReplace(std::string_view file);
 
 // study.
 inline constexpr std::string_view kCliStudy =

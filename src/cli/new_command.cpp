@@ -7,16 +7,20 @@
 #include "core/files/model_file.h"
 #include "core/model/flowmar_doc.h"
 
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 namespace flowmar::cli {
 
 int newCommand(const Command& command, const std::vector<std::string>& args,
                const CommandStreams& io) {
     bool imperial = false;
+    bool force = false;
     std::string outFile;
     Call call(command);
     call.app().add_flag("--imperial", imperial, std::string(cli_texts::kCliImperial));
+    call.app().add_flag("--force", force, std::string(cli_texts::kCliNewForce));
     call.app().add_option("OUT", outFile, std::string(cli_texts::kCliNewOut));
     if (const Call::Outcome parsed = call.parse(args, io.out, io.err);
         parsed != Call::Outcome::Parsed) {
@@ -24,6 +28,13 @@ int newCommand(const Command& command, const std::vector<std::string>& args,
     }
     if (outFile.empty()) {
         return call.refuse(io.err, cli_texts::kNewNeedsOut);
+    }
+    // A model typed over days is never emptied by a slip of the name; a dangling symlink counts
+    // too, as writing through it would create whatever it points at.
+    std::error_code error;
+    if (!force && std::filesystem::exists(std::filesystem::symlink_status(outFile, error))) {
+        io.err << cli_texts::newWouldReplace(outFile) << '\n';
+        return kExitUsage;
     }
     CFlowmarDoc doc;
     if (imperial) {

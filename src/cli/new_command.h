@@ -1,5 +1,5 @@
-// flowmar-cli new [--imperial] OUT: a new, empty model (SI unless --imperial) written to OUT
-// (.dct or .json).
+// flowmar-cli new [--imperial] [--force] OUT: a new, empty model (SI unless --imperial) written
+// to OUT (.dct or .json); a name that exists already is refused unless --force.
 #pragma once
 
 #include "cli/command.h"

@@ -4,6 +4,8 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "core/commands/stream_port.h"
+#include "core/files/json_model.h"
+#include "core/model/flowmar_doc.h"
 #include "core/model/version.h"
 #include "support/xml_checker.h"
 
@@ -273,6 +275,60 @@ TEST_F(CommandLine, DesignChecksFollowTheReportsAndStrictGivesAWarningItsOwnStat
     EXPECT_EQ(convertFile({demanding, file("demanding.dct").string()}, convertErr), kExitOk);
     EXPECT_NE(convertErr.str().find("\"designCriteria\" are not kept"), std::string::npos);
     EXPECT_TRUE(fs::exists(file("demanding.dct")));
+}
+
+// The options' criteria are held to the ranges a JSON model's "designCriteria" are held to: each
+// row is refused by run, and the same values in a model are refused by its reader.
+TEST_F(CommandLine, CheckOptionsOutsideTheCriteriasRangesAreRefused) {
+    const std::string boosters = (kExamples / "boosters.json").string();
+    struct Case {
+        const char* why;
+        std::vector<std::string> options;
+        std::string fault;
+        const char* criteria; // the same values as a model's "designCriteria"
+    };
+    const std::vector<Case> cases{
+        {"velocities below zero, either bound",
+         {"--velocity-range", "-5:-1"},
+         cli_texts::velocityRangeOutside("-5:-1"),
+         R"({"velocityMin": -5, "velocityMax": -1})"},
+        {"a negative lower bound alone",
+         {"--velocity-range", "-2:"},
+         cli_texts::velocityRangeOutside("-2:"),
+         R"({"velocityMin": -2})"},
+        {"an upper bound beyond any duct",
+         {"--velocity-range", ":2e6"},
+         cli_texts::velocityRangeOutside(":2e6"),
+         R"({"velocityMax": 2e6})"},
+        {"a range upside down",
+         {"--velocity-range", "9:3"},
+         cli_texts::velocityRangeNotKnown("9:3"),
+         R"({"velocityMin": 9, "velocityMax": 3})"},
+        {"no face quantity to require",
+         {"--require-face", "0"},
+         std::string(cli_texts::kRequireFaceNotPositive),
+         R"({"requiredFaceQuantity": 0})"},
+        {"an efficiency fraction above one",
+         {"--min-efficiency-fraction", "1.5"},
+         cli_texts::fractionNeeded("--min-efficiency-fraction"),
+         R"({"minEfficiencyFraction": 1.5})"},
+        {"a negative leakage share",
+         {"--max-leakage-share", "-0.1"},
+         cli_texts::fractionNeeded("--max-leakage-share"),
+         R"({"maxLeakageShare": -0.1})"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> call = c.options;
+        call.push_back(boosters);
+        EXPECT_EQ(run(call), kExitUsage) << c.why;
+        EXPECT_EQ(out.str(), "") << c.why << ": nothing is run";
+        EXPECT_EQ(err.str().rfind(c.fault + "\n", 0), 0u) << c.why << ": " << err.str();
+        CFlowmarDoc doc;
+        EXPECT_NE(readJsonModel(std::string(R"({"designCriteria": )") + c.criteria + "}", doc), "")
+            << c.why << ": a model's criteria are refused too";
+    }
+    // Bounds at the ends of the range still run.
+    EXPECT_EQ(run({"--velocity-range", "0:1e6", boosters}), kExitOk) << err.str();
 }
 
 // A graph of every example: well-formed SVG of the requested size whose texts are the graph's.
@@ -605,7 +661,7 @@ TEST_F(CommandLine, WrongCallsAreRefusedWithTheCommandsUsage) {
         {"new takes no units option",
          {"new", "--units", "si", file("n.json").string()},
          "Unknown option \"--units\"",
-         "flowmar-cli new [--imperial] OUT"},
+         "flowmar-cli new [--imperial] [--force] OUT"},
     };
     for (const Case& c : cases) {
         out.str("");
@@ -862,6 +918,39 @@ TEST_F(CommandLine, NewImperialModelHoldsTheImperialDefaults) {
     EXPECT_EQ(model["leakageResistance100"], -1);
     ASSERT_EQ(writeNewModel({file("new.dct").string()}, newErr), kExitOk);
     EXPECT_EQ(fs::file_size(file("new.dct")), 49351u);
+}
+
+TEST_F(CommandLine, NewLeavesAnExistingFileUnlessForced) {
+    fs::copy_file(kExamples / "forcing-one-fan.json", file("m.json"));
+    fs::copy_file(kExamples / "forcing-one-fan.dct", file("m.dct"));
+    fs::create_symlink(file("gone.json"), file("dangling.json"));
+    struct Case {
+        const char* why;
+        const char* name;
+    };
+    const std::vector<Case> cases{
+        {"a JSON model of its own kind", "m.json"},
+        {"a binary model", "m.dct"},
+        // Writing through it would create a model where the link points.
+        {"a symlink whose target is gone", "dangling.json"},
+    };
+    for (const Case& c : cases) {
+        const fs::path target = file(c.name);
+        const std::string before = readText(target);
+        out.str("");
+        err.str("");
+        EXPECT_EQ(runCommandLine({"new", target.string()}, out, err), kExitUsage) << c.why;
+        EXPECT_EQ(err.str(), cli_texts::newWouldReplace(target.string()) + "\n") << c.why;
+        EXPECT_EQ(readText(target), before) << c.why;
+        EXPECT_FALSE(fs::exists(file("gone.json"))) << c.why;
+    }
+    // --force replaces the model with an empty one, as the refusal says.
+    err.str("");
+    ASSERT_EQ(runCommandLine({"new", "--force", file("m.json").string()}, out, err), kExitOk)
+        << err.str();
+    EXPECT_EQ(nlohmann::json::parse(readText(file("m.json")))["fans"].size(), 0u);
+    EXPECT_EQ(runCommandLine({"new", file("fresh.dct").string()}, out, err), kExitOk);
+    EXPECT_EQ(fs::file_size(file("fresh.dct")), 49351u);
 }
 
 } // namespace

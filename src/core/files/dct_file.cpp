@@ -206,8 +206,8 @@ std::string refusedCount(const CFlowmarDoc& doc) {
                                          kMaxLeakagePaths);
     }
     // A code outside its list would be read as one of its values without a word.
-    if (const std::string fault = refusedCode(doc); !fault.empty()) {
-        return fault;
+    if (const CodeFault code = refusedCode(doc); !code.empty()) {
+        return code.fault;
     }
     if (const std::string fault = refusedNumber(doc); !fault.empty()) {
         return fault;

@@ -3,6 +3,7 @@
 #include "core/fans/fan_database_doc.h"
 #include "core/files/fan_curve_json.h"
 #include "core/files/json_reader.h"
+#include "core/files/model_codes.h"
 
 #include <algorithm>
 
@@ -16,6 +17,9 @@ std::string readJsonFanDatabase(std::string_view text, CFanDatabaseDoc& db) {
         const int count =
             top.list("fanDatabase", kMaxDatabaseFans,
                      [&](JsonObjectReader& fan, int i) { readFanCurve(fan, fans[i], i); });
+        if (const std::string fault = refusedUnitSystem(unitSystem); top.ok() && !fault.empty()) {
+            top.fail("The key \"unitSystem\" is refused: " + fault + ".");
+        }
         if (top.ok()) {
             db.unitSystem = unitSystem;
             db.fans = fans;

@@ -89,6 +89,10 @@ FanDatabaseFileRead readFanDatabaseBytes(std::span<const std::uint8_t> bytes,
     if (!in.ok()) {
         return fail(faultText(in.fault()));
     }
+    // Every fan's curve is shown in these units; a stray code would show them as Imperial.
+    if (const std::string fault = refusedUnitSystem(doc->unitSystem); !fault.empty()) {
+        return fail(fault);
+    }
     // Bytes after the end are a file cut from something longer, or two files joined.
     if (in.remaining() > 0) {
         return fail(messages::bytesAfterLastValue(in.remaining()));

@@ -7,6 +7,7 @@
 #include "core/files/fan_curve_json.h"
 #include "core/files/json_reader.h"
 #include "core/files/model_codes.h"
+#include "core/model/design_criteria_check.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/messages.h"
 
@@ -87,21 +88,25 @@ void readDesignCriteria(JsonObjectReader& top, CFlowmarDoc& doc) {
         if (!object.ok()) {
             return;
         }
-        const auto outside = [](const std::optional<double>& value, double low, double high) {
-            return value && !(*value >= low && *value <= high);
-        };
-        if (criteria.requiredFaceQuantity && !(*criteria.requiredFaceQuantity > 0)) {
+        switch (criteriaFault(criteria)) {
+        case CriteriaFault::None:
+            break;
+        case CriteriaFault::RequiredFaceQuantity:
             object.fail("The key \"requiredFaceQuantity\" in \"designCriteria\" must be above 0.");
-        } else if (outside(criteria.minEfficiencyFraction, 0, 1)) {
+            break;
+        case CriteriaFault::MinEfficiencyFraction:
             object.fail(
                 "The key \"minEfficiencyFraction\" in \"designCriteria\" must lie from 0 to 1.");
-        } else if (outside(criteria.maxLeakageShare, 0, 1)) {
+            break;
+        case CriteriaFault::MaxLeakageShare:
             object.fail("The key \"maxLeakageShare\" in \"designCriteria\" must lie from 0 to 1.");
-        } else if (outside(criteria.velocityMin, 0, 1e6) || outside(criteria.velocityMax, 0, 1e6)) {
+            break;
+        case CriteriaFault::Velocity:
             object.fail("The velocities in \"designCriteria\" must lie from 0 to 1,000,000 m/s.");
-        } else if (criteria.velocityMin && criteria.velocityMax &&
-                   *criteria.velocityMin > *criteria.velocityMax) {
+            break;
+        case CriteriaFault::VelocityOrder:
             object.fail("In \"designCriteria\", \"velocityMin\" must not exceed \"velocityMax\".");
+            break;
         }
     });
 }
@@ -158,8 +163,8 @@ void readModel(JsonObjectReader& top, CFlowmarDoc& doc) {
     if (top.ok() && (doc.leakagePathCount < 0 || doc.leakagePathCount > kMaxLeakagePaths)) {
         top.fail("The key \"leakagePathCount\" must lie between 0 and 99.");
     }
-    if (const std::string fault = refusedCode(doc); top.ok() && !fault.empty()) {
-        top.fail("The model is refused: " + fault + ".");
+    if (const CodeFault code = refusedCode(doc); top.ok() && !code.empty()) {
+        top.fail("The key \"" + std::string(code.key) + "\" is refused: " + code.fault + ".");
     }
     if (top.ok() && doc.iterationLimit > limits::kMaxIterationLimit) {
         top.fail("The key \"iterationLimit\" is refused: " +

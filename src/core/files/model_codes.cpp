@@ -3,26 +3,55 @@
 #include "core/fans/fan_curve.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/messages.h"
+#include "core/model/units.h"
 
 #include <cmath>
 #include <string_view>
 
 namespace flowmar {
 
-std::string refusedCode(const CFlowmarDoc& doc) {
-    if (doc.ductType != kForcing && doc.ductType != kExhausting) {
-        return messages::codeRefused(messages::kDuctTypeCode, doc.ductType,
-                                     messages::kDuctTypeCodes);
+namespace {
+
+// A coded field and its list; the listed codes run from first to last without a gap.
+struct CodedField {
+    std::string_view key;
+    std::string_view what;
+    int value;
+    int first;
+    int last;
+    std::string_view accepted;
+};
+
+} // namespace
+
+CodeFault refusedCode(const CFlowmarDoc& doc) {
+    using namespace messages;
+    const CodedField fields[] = {
+        {"ductType", kDuctTypeCode, doc.ductType, kForcing, kExhausting, kDuctTypeCodes},
+        {"solutionMode", kSolutionModeCode, doc.solutionMode, kFixedQuantityMode, kFanMode,
+         kSolutionModeCodes},
+        {"fixedQuantityLocation", kFixedQuantityLocationCode, doc.fixedQuantityLocation,
+         kLocationFace, kLocationFanSource, kFixedQuantityLocationCodes},
+        {"unitSystem", kUnitSystemCode, doc.unitSystem, kImperial, kSI, kUnitSystemCodes},
+        {"executionMode", kExecutionModeCode, doc.executionMode, 0, 2, kExecutionModeCodes},
+        {"zonesOff", kZonesOffCode, doc.zonesOff, 0, 1, kZonesOffCodes},
+        {"autoTransitionOff", kTransitionOffCode, doc.autoTransitionOff, 0, 1, kTransitionOffCodes},
+        {"entryTypeIndex", kEntryTypeCode, doc.entryTypeIndex, 1, 4, kEntryTypeCodes},
+        {"exitTypeIndex", kExitTypeCode, doc.exitTypeIndex, 1, 4, kExitTypeCodes},
+        {"plotZeroPressure", kZeroLineCode, doc.plotZeroPressure, 0, 1, kZeroLineCodes},
+    };
+    for (const CodedField& f : fields) {
+        if (f.value < f.first || f.value > f.last) {
+            return {f.key, codeRefused(f.what, f.value, f.accepted)};
+        }
     }
-    if (doc.solutionMode != kFixedQuantityMode && doc.solutionMode != kFanMode) {
-        return messages::codeRefused(messages::kSolutionModeCode, doc.solutionMode,
-                                     messages::kSolutionModeCodes);
-    }
-    if (doc.fixedQuantityLocation != kLocationFace &&
-        doc.fixedQuantityLocation != kLocationFanSource) {
-        return messages::codeRefused(messages::kFixedQuantityLocationCode,
-                                     doc.fixedQuantityLocation,
-                                     messages::kFixedQuantityLocationCodes);
+    return {};
+}
+
+std::string refusedUnitSystem(int unitSystem) {
+    if (unitSystem != kImperial && unitSystem != kSI) {
+        return messages::codeRefused(messages::kUnitSystemCode, unitSystem,
+                                     messages::kUnitSystemCodes);
     }
     return {};
 }

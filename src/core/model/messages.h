@@ -283,6 +283,23 @@ inline constexpr std::string_view kSolutionModeCode = "the solution mode";
 inline constexpr std::string_view kSolutionModeCodes = "0 (fixed quantity) or 1 (fans)";
 inline constexpr std::string_view kFixedQuantityLocationCode = "the fixed quantity's location";
 inline constexpr std::string_view kFixedQuantityLocationCodes = "0 (face) or 1 (fan end)";
+inline constexpr std::string_view kUnitSystemCode = "the unit system";
+inline constexpr std::string_view kUnitSystemCodes = "0 (Imperial) or 1 (SI)";
+inline constexpr std::string_view kExecutionModeCode = "the execution mode";
+inline constexpr std::string_view kExecutionModeCodes = "0 (quick), 1 (normal) or 2 (detailed)";
+inline constexpr std::string_view kZonesOffCode = "the zones switch";
+inline constexpr std::string_view kZonesOffCodes = "0 (zones applied) or 1 (zones off)";
+inline constexpr std::string_view kTransitionOffCode = "the transition losses switch";
+inline constexpr std::string_view kTransitionOffCodes =
+    "0 (transition losses added) or 1 (transition losses off)";
+inline constexpr std::string_view kEntryTypeCode = "the entrance type";
+inline constexpr std::string_view kEntryTypeCodes =
+    "1 (sharp), 2 (flanged), 3 (formed bell) or 4 (do not include)";
+inline constexpr std::string_view kExitTypeCode = "the exit type";
+inline constexpr std::string_view kExitTypeCodes =
+    "1 (abrupt), 2 (flanged), 3 (diffuser) or 4 (do not include)";
+inline constexpr std::string_view kZeroLineCode = "the zero pressure line switch";
+inline constexpr std::string_view kZeroLineCodes = "0 (not drawn) or 1 (drawn)";
 // A ".dct" or ".fdb" file that goes on after its last value: "the file has 12 bytes after its
 // last value".
 std::string bytesAfterLastValue(std::size_t count);

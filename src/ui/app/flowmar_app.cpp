@@ -75,6 +75,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     return line;
 }
 
+bool opensNoWindow(const CommandLine& line) {
+    return !line.valid || line.help || line.version || line.print || !line.printTo.isEmpty();
+}
+
+QString headlessPlatform(const CommandLine& line, bool displaySet, bool platformChosen) {
+    if (platformChosen || displaySet || !opensNoWindow(line)) {
+        return {};
+    }
+    return QStringLiteral("offscreen");
+}
+
 CFlowmarApp::CFlowmarApp(std::ostream& printMessages, std::ostream& out)
     : m_printMessages(printMessages), m_out(out) {}
 CFlowmarApp::CFlowmarApp() : CFlowmarApp(std::cerr) {}

@@ -34,6 +34,14 @@ struct CommandLine {
 // or `--help` or `--version` (arguments without the program name).
 CommandLine parseCommandLine(const QStringList& arguments);
 
+// True when the command line opens no window: it only prints, tells its usage or version, or is
+// wrong (its fault goes to standard error). Such a run needs no display.
+bool opensNoWindow(const CommandLine& line);
+// The Qt platform to start on when none is chosen (QT_QPA_PLATFORM unset): "offscreen" for a run
+// that opens no window on a machine without a display (neither DISPLAY nor WAYLAND_DISPLAY
+// set), so printing to a PDF works on a server; empty for Qt's own choice otherwise.
+QString headlessPlatform(const CommandLine& line, bool displaySet, bool platformChosen);
+
 // How a run that only prints ends (the program's exit status).
 enum class PrintStatus : int {
     Printed = 0,        // the pages were written

@@ -2,6 +2,7 @@
 #include "core/files/file_bytes.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/messages.h"
+#include "core/model/units.h"
 #include "support/file_models.h"
 #include "support/models.h"
 #include "support/temp_folder.h"
@@ -175,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
         F64(56, leakagePathResistance), F64(64, results.lastMeshCorrection),
         I32(72, results.iterationCount), F64(76, segmentLength), F64(84, ductArea),
         F64(92, ductPerimeter), F64(100, frictionFactorUsed), F64(120, entryShockFactor),
-        F64(128, exitShockFactor), I32(136, entryTypeIndex), I32(140, exitTypeIndex),
+        F64(128, exitShockFactor), CODE(136, entryTypeIndex, 1), CODE(140, exitTypeIndex, 2),
         F64(144, entryResistance), F64(152, exitResistance), F64(160, totalShockFactor),
-        I32(168, results.reservedInt1), I32(172, plotZeroPressure), F64(176, airDensity),
+        I32(168, results.reservedInt1), CODE(172, plotZeroPressure, 0), F64(176, airDensity),
         I32(184, fanCount), I32(188, results.fixedPressureFanCount), I32(192, fanEditMode),
         I32(196, fanEditIndex), I32(200, fixedQuantityApplied), F64(204, fixedQuantity),
         CODE(212, fixedQuantityLocation, kLocationFanSource),
@@ -229,14 +230,14 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(Tail, StoredNumber,
                          ::testing::Values(I32(kSettingsAndNotepad, zoneErrorFlag),
                                            I32(kSettingsAndNotepad + 4, shockErrorFlag),
-                                           I32(kSettingsAndNotepad + 8, autoTransitionOff),
+                                           CODE(kSettingsAndNotepad + 8, autoTransitionOff, 0),
                                            I32(kSettingsAndNotepad + 12, zoneCount),
-                                           I32(kSettingsAndNotepad + 16, zonesOff),
+                                           CODE(kSettingsAndNotepad + 16, zonesOff, 0),
                                            I32(kSettingsAndNotepad + 20, zoneCountCopy),
                                            CODE(kSettingsAndNotepad + 24, ductType, kExhausting),
-                                           I32(kSettingsAndNotepad + 29, executionMode),
+                                           CODE(kSettingsAndNotepad + 29, executionMode, 2),
                                            I32(kSettingsAndNotepad + 33, iterationLimit),
-                                           I32(kSettingsAndNotepad + 37, unitSystem)));
+                                           CODE(kSettingsAndNotepad + 37, unitSystem, kImperial)));
 
 TEST(DuctFile, ReservedFieldsAreWrittenAsZero) {
     CFlowmarDoc doc;
@@ -499,7 +500,31 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"a fixed quantity placed neither at the face nor at the fan end",
                    [](Bytes& b) { putInt32(b, 212, -1); },
                    messages::codeRefused(messages::kFixedQuantityLocationCode, -1,
-                                         messages::kFixedQuantityLocationCodes)}));
+                                         messages::kFixedQuantityLocationCodes)},
+        // Each code below would otherwise run as one of its listed values without a word.
+        DamageCase{"a unit system of 7, shown as Imperial",
+                   [](Bytes& b) { putInt32(b, kSettingsAndNotepad + 37, 7); },
+                   messages::codeRefused(messages::kUnitSystemCode, 7, messages::kUnitSystemCodes)},
+        DamageCase{
+            "a negative unit system", [](Bytes& b) { putInt32(b, kSettingsAndNotepad + 37, -1); },
+            messages::codeRefused(messages::kUnitSystemCode, -1, messages::kUnitSystemCodes)},
+        DamageCase{
+            "an execution mode beyond detailed",
+            [](Bytes& b) { putInt32(b, kSettingsAndNotepad + 29, 9); },
+            messages::codeRefused(messages::kExecutionModeCode, 9, messages::kExecutionModeCodes)},
+        DamageCase{"a zones switch neither on nor off",
+                   [](Bytes& b) { putInt32(b, kSettingsAndNotepad + 16, 5); },
+                   messages::codeRefused(messages::kZonesOffCode, 5, messages::kZonesOffCodes)},
+        DamageCase{
+            "a transition losses switch neither on nor off",
+            [](Bytes& b) { putInt32(b, kSettingsAndNotepad + 8, 2); },
+            messages::codeRefused(messages::kTransitionOffCode, 2, messages::kTransitionOffCodes)},
+        DamageCase{"an entrance type below the list", [](Bytes& b) { putInt32(b, 136, 0); },
+                   messages::codeRefused(messages::kEntryTypeCode, 0, messages::kEntryTypeCodes)},
+        DamageCase{"an exit type above the list", [](Bytes& b) { putInt32(b, 140, 5); },
+                   messages::codeRefused(messages::kExitTypeCode, 5, messages::kExitTypeCodes)},
+        DamageCase{"a zero pressure line switch of -1", [](Bytes& b) { putInt32(b, 172, -1); },
+                   messages::codeRefused(messages::kZeroLineCode, -1, messages::kZeroLineCodes)}));
 
 TEST(DuctFile, CountOutOfRangeMessageReadsAsASentence) {
     EXPECT_EQ(messages::cannotOpenFile(

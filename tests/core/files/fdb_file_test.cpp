@@ -234,7 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"16 points in fan 2", [](Bytes& b) { putInt32(b, kFan2 + 27, 16); },
                    messages::countOutOfRange(messages::numberOfCurvePoints(2), 16, 0, 15)},
         DamageCase{"a negative point count in fan 1", [](Bytes& b) { putInt32(b, 12 + 26, -1); },
-                   messages::countOutOfRange(messages::numberOfCurvePoints(1), -1, 0, 15)}));
+                   messages::countOutOfRange(messages::numberOfCurvePoints(1), -1, 0, 15)},
+        // The unit system is the second last integer; 5 would show every curve as Imperial.
+        DamageCase{"a unit system outside its list", [](Bytes& b) { putInt32(b, b.size() - 8, 5); },
+                   messages::codeRefused(messages::kUnitSystemCode, 5, messages::kUnitSystemCodes)},
+        DamageCase{
+            "a negative unit system", [](Bytes& b) { putInt32(b, b.size() - 8, -1); },
+            messages::codeRefused(messages::kUnitSystemCode, -1, messages::kUnitSystemCodes)}));
 
 TEST(FanDatabaseFile, DiskRoundTripAndMissingFile) {
     TempFolder folder;

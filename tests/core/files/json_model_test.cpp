@@ -4,6 +4,7 @@
 #include "core/files/json_model.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/messages.h"
+#include "core/model/units.h"
 #include "support/fake_ui_port.h"
 #include "support/file_models.h"
 #include "support/models.h"
@@ -195,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "above 100,000, the most the General page takes."},
         RefusalCase{"a duct type outside its list is never read as one of its values",
                     R"({"ductType": 0})",
-                    "The model is refused: the duct type (0) must be 1 (forcing) or 2 "
-                    "(exhausting)."},
+                    "The key \"ductType\" is refused: the duct type (0) must be 1 (forcing) "
+                    "or 2 (exhausting)."},
         RefusalCase{"an unknown design criterion", R"({"designCriteria": {"faceQ": 3}})",
                     "Unknown key \"faceQ\" in \"designCriteria\"."},
         RefusalCase{"criteria that are no object", R"({"designCriteria": 3})",
@@ -229,8 +230,33 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"no rule set named", R"({"airRequirement": {"ruleSet": ""}})",
                     "The key \"ruleSet\" in \"airRequirement\" must name a rule set."},
         RefusalCase{"a solution mode outside its list", R"({"solutionMode": 2})",
-                    "The model is refused: the solution mode (2) must be 0 (fixed quantity) or 1 "
-                    "(fans)."}));
+                    "The key \"solutionMode\" is refused: the solution mode (2) must be 0 "
+                    "(fixed quantity) or 1 (fans)."},
+        // The codes below would otherwise run as one of their listed values without a word.
+        RefusalCase{"a unit system of 7 would show Imperial", R"({"unitSystem": 7})",
+                    "The key \"unitSystem\" is refused: the unit system (7) must be 0 "
+                    "(Imperial) or 1 (SI)."},
+        RefusalCase{"a negative unit system", R"({"unitSystem": -1})",
+                    "The key \"unitSystem\" is refused: the unit system (-1) must be 0 "
+                    "(Imperial) or 1 (SI)."},
+        RefusalCase{"an execution mode beyond detailed", R"({"executionMode": 9})",
+                    "The key \"executionMode\" is refused: the execution mode (9) must be 0 "
+                    "(quick), 1 (normal) or 2 (detailed)."},
+        RefusalCase{"a zones switch neither on nor off", R"({"zonesOff": 5})",
+                    "The key \"zonesOff\" is refused: the zones switch (5) must be 0 (zones "
+                    "applied) or 1 (zones off)."},
+        RefusalCase{"a transition switch neither on nor off", R"({"autoTransitionOff": -1})",
+                    "The key \"autoTransitionOff\" is refused: the transition losses switch (-1) "
+                    "must be 0 (transition losses added) or 1 (transition losses off)."},
+        RefusalCase{"an entrance type below the list", R"({"entryTypeIndex": 0})",
+                    "The key \"entryTypeIndex\" is refused: the entrance type (0) must be 1 "
+                    "(sharp), 2 (flanged), 3 (formed bell) or 4 (do not include)."},
+        RefusalCase{"an exit type above the list", R"({"exitTypeIndex": 5})",
+                    "The key \"exitTypeIndex\" is refused: the exit type (5) must be 1 "
+                    "(abrupt), 2 (flanged), 3 (diffuser) or 4 (do not include)."},
+        RefusalCase{"a zero line switch of 2", R"({"plotZeroPressure": 2})",
+                    "The key \"plotZeroPressure\" is refused: the zero pressure line switch (2) "
+                    "must be 0 (not drawn) or 1 (drawn)."}));
 
 TEST(JsonModel, IterationLimitsUpToTheGeneralPagesMostAreKept) {
     CFlowmarDoc doc;
@@ -341,6 +367,22 @@ TEST(JsonFanDatabase, RoundTripNormalisesAndKeepsTheUnitFlag) {
     ASSERT_EQ(readJsonFanDatabase(writeJsonFanDatabase(db), again), "");
     EXPECT_EQ(again.fans, db.fans);
     EXPECT_NE(readJsonFanDatabase(R"({"fans": []})", again), "");
+}
+
+TEST(JsonFanDatabase, AUnitSystemOutsideItsListIsRefusedAndLeavesTheDatabase) {
+    for (const int code : {5, -1, 2}) {
+        CFanDatabaseDoc db;
+        db.unitSystem = kImperial;
+        const std::string text =
+            R"({"unitSystem": )" + std::to_string(code) + R"(, "fanDatabase": []})";
+        EXPECT_EQ(
+            readJsonFanDatabase(text, db),
+            "The key \"unitSystem\" is refused: " +
+                messages::codeRefused(messages::kUnitSystemCode, code, messages::kUnitSystemCodes) +
+                ".")
+            << code;
+        EXPECT_EQ(db.unitSystem, kImperial) << code << ": nothing read is kept";
+    }
 }
 
 } // namespace

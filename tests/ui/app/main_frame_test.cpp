@@ -13,9 +13,12 @@
 #include "ui/views/graph_view.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace flowmar {
 namespace {
@@ -272,6 +276,65 @@ TEST(CommandLine, ReadsTheFileAndThePrintRequests) {
     EXPECT_FALSE(parseCommandLine({QStringLiteral("--print")}).valid) << "nothing to print";
     EXPECT_FALSE(parseCommandLine({QStringLiteral("--bogus")}).valid);
     EXPECT_TRUE(parseCommandLine({}).valid);
+}
+
+// Qt aborts where its platform finds no display, so a run that opens no window starts offscreen
+// there; a window, a display or a platform the person chose is left to Qt.
+TEST(CommandLine, ARunWithoutAWindowNeedsNoDisplay) {
+    const QString model = QStringLiteral("m.json");
+    struct Row {
+        const char* why;
+        QStringList arguments;
+        bool displaySet;
+        bool platformChosen;
+        const char* platform;
+    };
+    const std::vector<Row> rows{
+        {"a PDF on a server",
+         {model, QStringLiteral("--print-to"), QStringLiteral("m.pdf")},
+         false,
+         false,
+         "offscreen"},
+        {"the printer set up", {model, QStringLiteral("--print")}, false, false, "offscreen"},
+        {"the version", {QStringLiteral("--version")}, false, false, "offscreen"},
+        {"the usage", {QStringLiteral("--help")}, false, false, "offscreen"},
+        {"a wrong call only tells its fault",
+         {QStringLiteral("--bogus")},
+         false,
+         false,
+         "offscreen"},
+        {"a window needs the display", {model}, false, false, ""},
+        {"with a display Qt chooses", {model, QStringLiteral("--print")}, true, false, ""},
+        {"a chosen platform stays", {QStringLiteral("--version")}, false, true, ""},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(
+            headlessPlatform(parseCommandLine(row.arguments), row.displaySet, row.platformChosen),
+            QString::fromLatin1(row.platform))
+            << row.why;
+    }
+}
+
+TEST(CommandLine, PrintsToAPdfWithoutADisplay) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("boosters.pdf"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(FLOWMAR_DESKTOP),
+                  {QStringLiteral("--no-splash"), QStringLiteral(FLOWMAR_EXAMPLES "/boosters.json"),
+                   QStringLiteral("--print-to"), pdf});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
 }
 
 // The Data Input menu's Shock Losses command and the toolbar's SL button are one action, which
