@@ -9,6 +9,7 @@
 #include "core/model/flowmar_doc.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace flowmar {
@@ -43,20 +44,9 @@ void restore(OpenDocument& document, const DocumentCopy& copy) {
     document.state().updateAllViews();
 }
 
-// What a step may change: the input, and the Graph View's options, which no file holds but Undo
-// still takes back.
-std::vector<std::uint8_t> stepContent(const OpenDocument& document) {
-    std::vector<std::uint8_t> content = documentInput(document);
-    if (document.model) {
-        const GraphOptions options = graphOptionsOf(*document.model);
-        for (const int option :
-             {options.plotZeroPressure, options.showSchematic, options.showFans,
-              options.showAirflowDirection, options.showShockLosses, options.plotTotalPressure,
-              options.plotStaticPressure, options.flowPlotKind}) {
-            content.push_back(static_cast<std::uint8_t>(option));
-        }
-    }
-    return content;
+// The Graph View's options, which no file holds but Undo still takes back; none for a database.
+std::optional<GraphOptions> graphOptionsIn(const OpenDocument& document) {
+    return document.model ? std::optional(graphOptionsOf(*document.model)) : std::nullopt;
 }
 
 std::string sheetCommand(InputSheet sheet) {
@@ -86,10 +76,12 @@ void markModifiedByInput(OpenDocument& document) {
 }
 
 CommandRecording::CommandRecording(OpenDocument& document)
-    : m_document(document), m_before(copyOf(document)), m_contentBefore(stepContent(document)) {}
+    : m_document(document), m_before(copyOf(document)), m_inputBefore(documentInput(document)),
+      m_optionsBefore(graphOptionsIn(document)) {}
 
 bool CommandRecording::finish(std::string command) {
-    const bool changed = stepContent(m_document) != m_contentBefore;
+    const bool changed =
+        documentInput(m_document) != m_inputBefore || graphOptionsIn(m_document) != m_optionsBefore;
     if (changed) {
         m_document.history.add({std::move(command), std::move(m_before), copyOf(m_document)});
     }
@@ -115,9 +107,10 @@ ExecuteResult executeAsCommand(OpenDocument& document, UiPort& port) {
     if (run.sheet != InputSheet::None) {
         CommandRecording recording(document);
         openSheetNamedBy(run, *document.model, port);
-        recording.finish(sheetCommand(run.sheet));
+        recording.finish(sheetCommand(run.sheet)); // sets the mark too
+    } else {
+        markModifiedByInput(document);
     }
-    markModifiedByInput(document);
     return run;
 }
 

@@ -7,9 +7,11 @@
 
 #include "core/commands/document_history.h"
 #include "core/engine/execute_result.h"
+#include "core/input/graph_options.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,8 @@ public:
 private:
     OpenDocument& m_document;
     DocumentCopy m_before;
-    std::vector<std::uint8_t> m_contentBefore;
+    std::vector<std::uint8_t> m_inputBefore;
+    std::optional<GraphOptions> m_optionsBefore;
 };
 
 // Runs `change` on the document as the command of that name.

@@ -437,7 +437,6 @@ void CMainFrame::onAirRequirement() {
     if (dialog.exec() == QDialog::Accepted) {
         runAsCommand(*open, commandName(commands::kAirRequirement),
                      [&] { applyAirRequirement(doc, dialog.inputs()); });
-        updateCommands();
     }
 }
 

@@ -488,7 +488,6 @@ void CMainFrame::onActiveDocument(
     } else if (open->database && databaseCommand) {
         runAsCommand(*open, commandName(id), [&] { databaseCommand(*open->database, *m_port); });
     }
-    updateCommands();
 }
 
 void CMainFrame::onUndo(bool redo) {
@@ -503,7 +502,6 @@ void CMainFrame::onUndo(bool redo) {
             undoLastCommand(*open);
         }
     }
-    updateCommands();
 }
 
 void CMainFrame::onNewWindow() {
