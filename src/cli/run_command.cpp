@@ -265,7 +265,8 @@ int runParsed(const RunOptions& options, std::istream& in, std::ostream& out, st
             err << model.err;
             out << model.out;
             exitStatus = worse(exitStatus, model.exitStatus);
-        });
+        },
+        [](const ModelOutput& model) { return model.out.size() + model.err.size(); });
     return exitStatus;
 }
 

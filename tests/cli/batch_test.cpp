@@ -125,6 +125,36 @@ TEST(OrderedBatch, DeliversInOrderWhateverFinishesFirstAndRunsOnlySoFarAhead) {
         << "the workers ran further ahead of delivery than the window allows";
 }
 
+// Results weighing a quarter of the byte window each: however many items the count window would
+// allow, the workers stop once four wait, give or take the items in their hands.
+TEST(OrderedBatch, LargeItemsHoldTheWorkersToTheByteWindow) {
+    constexpr std::size_t kItems = 200;
+    constexpr unsigned kJobs = 4;
+    constexpr std::size_t kWeight = kBytesAhead / 4;
+    std::atomic<int> doneNotDelivered{0};
+    std::atomic<int> mostAhead{0};
+    std::size_t deliveredCount = 0;
+    runInOrder<std::size_t>(
+        kItems, kJobs,
+        [&](std::size_t i) {
+            const int ahead = ++doneNotDelivered;
+            int seen = mostAhead.load();
+            while (ahead > seen && !mostAhead.compare_exchange_weak(seen, ahead)) {
+            }
+            return i;
+        },
+        [&](std::size_t& i) {
+            // A slow reader of the output: the workers would run far ahead of it.
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            --doneNotDelivered;
+            EXPECT_EQ(i, deliveredCount++);
+        },
+        [](const std::size_t&) { return kWeight; });
+    EXPECT_EQ(deliveredCount, kItems);
+    EXPECT_LE(mostAhead.load(), static_cast<int>(kBytesAhead / kWeight + kJobs + 1))
+        << "the workers held more output than the byte window allows";
+}
+
 TEST(OrderedBatch, AFaultReachesTheCallerAtItsTurnAndStopsTheRest) {
     for (const unsigned jobs : {1u, 4u}) {
         std::vector<std::size_t> delivered;
