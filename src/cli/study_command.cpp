@@ -16,6 +16,7 @@
 #include "core/views/svg_painter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <ostream>
@@ -36,18 +37,22 @@ void drawBar(std::ostream& err, int done, int total) {
         << total << std::flush;
 }
 
-// Runs the study, drawing the bar on err while the steps run when asked.
+// Runs the study, drawing the bar on err while its steps and crossings run when asked.
 StudyResult runWithProgress(const CFlowmarDoc& doc, const StudyRequest& request, bool progress,
                             std::ostream& err) {
     if (!progress) {
         return runStudy(doc, request);
     }
-    const int total = request.first.steps * (request.second ? request.second->steps : 1);
+    const int total = studyWork(request);
     StudyControl control;
     StudyResult result;
+    std::atomic<bool> finished{false};
     {
-        std::jthread worker([&] { result = runStudy(doc, request, &control); });
-        while (control.done.load() < total) {
+        std::jthread worker([&] {
+            result = runStudy(doc, request, &control);
+            finished.store(true);
+        });
+        while (!finished.load()) {
             drawBar(err, control.done.load(), total);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -95,10 +100,8 @@ int runStudyCommand(const StudyOptions& options, StreamPort& port, std::ostream&
 
     const StudyResult result = runWithProgress(doc, request, options.progress, err);
     if (options.json) {
-        out << studyJson(options.model, result, request)
-                   .dump(options.pretty ? 2 : -1, ' ', false,
-                         nlohmann::ordered_json::error_handler_t::replace)
-            << '\n';
+        writeStudyJson(out, options.model, result, request, options.pretty ? 2 : -1);
+        out << '\n';
     } else {
         out << studyTable(result, request);
     }

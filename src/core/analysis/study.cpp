@@ -185,43 +185,125 @@ bool meets(const StudyStep& step, double required) {
     return step.faceQuantity >= required;
 }
 
-// The first crossing of the requirement along the first input's sweep, narrowed by bisection to
-// kCrossingTolerance of the range (to one unit for a whole-number input). Steps that stopped take
-// no part: a crossing needs results on both sides.
-std::optional<double> findCrossing(const CFlowmarDoc& doc, const StudyRequest& request,
-                                   std::optional<double> value2, const StudyStep* sweep, int count,
-                                   double required) {
+// The face quantity alone, for the search of a crossing: one Execute on a copy, without reading
+// the profile or the fans. None where Execute stops.
+std::optional<double> probeFaceQuantity(const CFlowmarDoc& doc, const StudyRequest& request,
+                                        double value, std::optional<double> value2,
+                                        StudyControl* control) {
+    CFlowmarDoc copy = doc;
+    applyStudyValue(copy, request.first.input, request.first.fan, value);
+    if (request.second && value2) {
+        applyStudyValue(copy, request.second->input, request.second->fan, *value2);
+    }
+    if (control != nullptr) {
+        control->executes.fetch_add(1);
+    }
+    if (!Execute(copy)) {
+        return std::nullopt;
+    }
+    return faceSegmentFlow(copy);
+}
+
+// One end of the bracket around a crossing: the input's value and how far the face quantity
+// there lies above the requirement (below zero where it falls short).
+struct BracketEnd {
+    double value = 0;
+    double excess = 0;
+};
+
+// Narrows the bracket until its ends lie within kCrossingTolerance of the range (one unit for a
+// whole-number input). Regula falsi with the Illinois rule: the face quantity changes smoothly
+// with every input, so a handful of Executes does what twenty halvings did. Each probe stays half
+// the tolerance inside the bracket, so once the estimate is good the next probe lands just past
+// it and closes the bracket; where two probes did not halve the bracket the next one halves it,
+// so a face quantity that jumps costs no more than halving alone. None when cancelled.
+std::optional<double> narrowBracket(const CFlowmarDoc& doc, const StudyRequest& request,
+                                    std::optional<double> value2, BracketEnd meet, BracketEnd miss,
+                                    double required, StudyControl* control) {
     const StudyRange& range = request.first;
     const bool whole = range.input == StudyInput::LeakageResistance100;
     const double tolerance = whole ? 1.0 : std::abs(range.to - range.from) * kCrossingTolerance;
+    constexpr double kUnknown = std::numeric_limits<double>::infinity();
+    double widthBefore = kUnknown;
+    double widthTwoBefore = kUnknown;
+    bool meetKeptLast = false;
+    bool missKeptLast = false;
+    for (int probe = 0; probe < kMaxCrossingProbes && std::abs(miss.value - meet.value) > tolerance;
+         ++probe) {
+        if (control != nullptr && control->cancel.load()) {
+            return std::nullopt;
+        }
+        const double span = miss.value - meet.value;
+        const double width = std::abs(span);
+        const bool slow = width > widthTwoBefore / 2;
+        widthTwoBefore = widthBefore;
+        widthBefore = width;
+        const double share = meet.excess / (meet.excess - miss.excess);
+        double x = meet.value + span * (slow || !std::isfinite(share) ? 0.5 : share);
+        const double margin = std::min(tolerance, width) / 2;
+        x = std::clamp(x, std::min(meet.value, miss.value) + margin,
+                       std::max(meet.value, miss.value) - margin);
+        x = studyInputValue(range.input, x);
+        if (x == meet.value || x == miss.value) {
+            break;
+        }
+        const std::optional<double> face = probeFaceQuantity(doc, request, x, value2, control);
+        if (!face) {
+            break;
+        }
+        const BracketEnd point{x, *face - required};
+        if (point.excess >= 0) {
+            meet = point;
+            if (missKeptLast) {
+                miss.excess /= 2;
+            }
+            missKeptLast = true;
+            meetKeptLast = false;
+        } else {
+            miss = point;
+            if (meetKeptLast) {
+                meet.excess /= 2;
+            }
+            meetKeptLast = true;
+            missKeptLast = false;
+        }
+    }
+    // A whole-number input crosses at the last value that still meets the requirement.
+    return whole ? meet.value : meet.value + (miss.value - meet.value) / 2;
+}
+
+// The first crossing of the requirement along one sweep of the first input. Steps that stopped
+// take no part: a crossing needs results on both sides.
+std::optional<double> findCrossing(const CFlowmarDoc& doc, const StudyRequest& request,
+                                   std::optional<double> value2, const StudyStep* sweep, int count,
+                                   double required, StudyControl* control) {
     for (int k = 0; k + 1 < count; ++k) {
         const StudyStep& a = sweep[k];
         const StudyStep& b = sweep[k + 1];
         if (!ran(a) || !ran(b) || meets(a, required) == meets(b, required)) {
             continue;
         }
-        double low = a.value;
-        double high = b.value;
-        const bool lowMeets = meets(a, required);
-        // Each halving runs one Execute; 200 bounds it whatever the tolerance.
-        for (int halvings = 0; halvings < 200 && std::abs(high - low) > tolerance; ++halvings) {
-            const double middle = studyInputValue(range.input, low + (high - low) / 2);
-            if (middle == low || middle == high) {
-                break;
-            }
-            const StudyStep probe = runStudyStep(doc, request, middle, value2);
-            if (!ran(probe)) {
-                break;
-            }
-            (meets(probe, required) == lowMeets ? low : high) = middle;
-        }
-        // A whole-number input crosses at the last value that still meets the requirement.
-        if (whole) {
-            return lowMeets ? low : high;
-        }
-        return low + (high - low) / 2;
+        const BracketEnd atA{a.value, a.faceQuantity - required};
+        const BracketEnd atB{b.value, b.faceQuantity - required};
+        return meets(a, required)
+                   ? narrowBracket(doc, request, value2, atA, atB, required, control)
+                   : narrowBracket(doc, request, value2, atB, atA, required, control);
     }
     return std::nullopt;
+}
+
+// Runs work() on `workers` threads, this one among them, and returns when all have finished.
+template <typename Work>
+void runOnThreads(unsigned workers, const Work& work) {
+    std::vector<std::jthread> pool;
+    for (unsigned t = 1; t < workers; ++t) {
+        pool.emplace_back(work);
+    }
+    work();
+}
+
+bool cancelled(const StudyControl* control) {
+    return control != nullptr && control->cancel.load();
 }
 
 } // namespace
@@ -379,6 +461,12 @@ StudyStep runStudyStep(const CFlowmarDoc& doc, const StudyRequest& request, doub
     return step;
 }
 
+int studyWork(const StudyRequest& request) {
+    const int secondSteps = request.second ? std::max(request.second->steps, 1) : 1;
+    const int steps = std::max(request.first.steps, 1) * secondSteps;
+    return request.requiredFaceQuantity ? steps + secondSteps : steps;
+}
+
 StudyResult runStudy(const CFlowmarDoc& doc, const StudyRequest& request, StudyControl* control,
                      unsigned threads) {
     StudyResult result;
@@ -386,51 +474,59 @@ StudyResult runStudy(const CFlowmarDoc& doc, const StudyRequest& request, StudyC
     const int secondSteps = request.second ? std::max(request.second->steps, 1) : 1;
     const int total = firstSteps * secondSteps;
     result.steps.resize(static_cast<std::size_t>(total));
+    const unsigned cores =
+        threads != 0 ? threads : std::max(std::thread::hardware_concurrency(), 1U);
 
     // Every step is independent (a fresh copy of the model), so any thread may take any step and
     // the results land where a serial run would put them.
     std::atomic<int> next{0};
-    auto work = [&] {
-        for (int k = next.fetch_add(1); k < total; k = next.fetch_add(1)) {
-            if (control != nullptr && control->cancel.load()) {
-                return;
-            }
+    runOnThreads(std::min(cores, static_cast<unsigned>(total)), [&] {
+        for (int k = next.fetch_add(1); k < total && !cancelled(control); k = next.fetch_add(1)) {
             const int i = k % firstSteps;
             const std::optional<double> value2 =
                 request.second ? std::optional(request.second->value(k / firstSteps))
                                : std::nullopt;
+            if (control != nullptr) {
+                control->executes.fetch_add(1);
+            }
             result.steps[static_cast<std::size_t>(k)] =
                 runStudyStep(doc, request, request.first.value(i), value2);
             if (control != nullptr) {
                 control->done.fetch_add(1);
             }
         }
-    };
-    const unsigned cores =
-        threads != 0 ? threads : std::max(std::thread::hardware_concurrency(), 1U);
-    const unsigned workers = std::min(cores, static_cast<unsigned>(total));
-    {
-        std::vector<std::jthread> pool;
-        for (unsigned t = 1; t < workers; ++t) {
-            pool.emplace_back(work);
-        }
-        work();
-    }
-    if (control != nullptr && control->cancel.load()) {
+    });
+    if (cancelled(control)) {
         result.cancelled = true;
         return result;
     }
 
+    result.crossings.resize(static_cast<std::size_t>(secondSteps));
     for (int j = 0; j < secondSteps; ++j) {
-        StudyCrossing& crossing = result.crossings.emplace_back();
         if (request.second) {
-            crossing.value2 = request.second->value(j);
+            result.crossings[static_cast<std::size_t>(j)].value2 = request.second->value(j);
         }
-        if (request.requiredFaceQuantity) {
-            crossing.value = findCrossing(doc, request, crossing.value2,
-                                          &result.steps[static_cast<std::size_t>(j * firstSteps)],
-                                          firstSteps, *request.requiredFaceQuantity);
-        }
+    }
+    if (request.requiredFaceQuantity) {
+        // Each crossing searches its own sweep, so the sweeps share the threads as the steps did.
+        std::atomic<int> nextSweep{0};
+        runOnThreads(std::min(cores, static_cast<unsigned>(secondSteps)), [&] {
+            for (int j = nextSweep.fetch_add(1); j < secondSteps && !cancelled(control);
+                 j = nextSweep.fetch_add(1)) {
+                StudyCrossing& crossing = result.crossings[static_cast<std::size_t>(j)];
+                crossing.value =
+                    findCrossing(doc, request, crossing.value2,
+                                 &result.steps[static_cast<std::size_t>(j * firstSteps)],
+                                 firstSteps, *request.requiredFaceQuantity, control);
+                if (control != nullptr) {
+                    control->done.fetch_add(1);
+                }
+            }
+        });
+    }
+    if (cancelled(control)) {
+        result.cancelled = true;
+        result.crossings.clear();
     }
     return result;
 }

@@ -59,8 +59,10 @@ struct StudyRequest {
 };
 
 inline constexpr int kMaxStudySteps = 100'000;
-// The bisection stops once the crossing lies within this share of the first range's width.
+// The search for a crossing stops once it lies within this share of the first range's width.
 inline constexpr double kCrossingTolerance = 1e-6;
+// Each crossing runs at most this many Executes, whatever the tolerance.
+inline constexpr int kMaxCrossingProbes = 200;
 
 struct StudyFan {
     int number = 0;
@@ -101,11 +103,17 @@ struct StudyResult {
     bool cancelled = false;
 };
 
-// Progress and cancellation, shared with whoever watches the study run.
+// Progress and cancellation, shared with whoever watches the study run. `done` counts finished
+// pieces of work out of studyWork(request): every step, then every crossing searched.
 struct StudyControl {
     std::atomic<int> done{0};
     std::atomic<bool> cancel{false};
+    std::atomic<long long> executes{0}; // Executes begun, steps and crossing probes alike
 };
+
+// The pieces of work a study reports progress on: its steps, and a crossing per second value
+// when a requirement is set.
+int studyWork(const StudyRequest& request);
 
 // How a refusal names an input: as the command line takes it ("ductDiameter") or as the Study
 // dialog shows it ("Duct Diameter").

@@ -3,23 +3,17 @@
 #include "core/analysis/study_chart.h"
 #include "core/model/number_text.h"
 #include "core/model/units.h"
+#include "core/views/json_stream.h"
 #include "core/views/results_json.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 
 namespace flowmar {
 
 namespace {
-
-nlohmann::ordered_json finiteOrNull(double x) {
-    return std::isfinite(x) ? nlohmann::ordered_json(x) : nlohmann::ordered_json(nullptr);
-}
-
-nlohmann::ordered_json optionalOrNull(const std::optional<double>& x) {
-    return x ? finiteOrNull(*x) : nlohmann::ordered_json(nullptr);
-}
 
 // The shortest text that reads back to the same double, '.' whatever the locale; empty for a
 // number that is not finite.
@@ -45,21 +39,6 @@ std::string padded(std::string text, std::size_t width) {
         text.insert(0, width - text.size(), ' ');
     }
     return text;
-}
-
-nlohmann::ordered_json fansJson(const StudyStep& step) {
-    nlohmann::ordered_json fans = nlohmann::ordered_json::array();
-    for (const StudyFan& fan : step.fans) {
-        fans.push_back({{"number", fan.number},
-                        {"segment", fan.segment},
-                        {"usesCurve", fan.usesCurve},
-                        {"usesFixedPressure", fan.usesFixedPressure},
-                        {"quantity", finiteOrNull(fan.quantity)},
-                        {"pressure", finiteOrNull(fan.pressure)},
-                        {"efficiency", finiteOrNull(fan.efficiency)},
-                        {"offCurve", fan.offCurve}});
-    }
-    return fans;
 }
 
 } // namespace
@@ -125,49 +104,115 @@ std::string studyTable(const StudyResult& result, const StudyRequest& request) {
     return text;
 }
 
-nlohmann::ordered_json studyJson(std::string_view file, const StudyResult& result,
-                                 const StudyRequest& request) {
-    nlohmann::ordered_json j;
-    j["file"] = file;
-    j["input"] = studyInputName(request.first.input, request.first.fan);
-    j["input2"] =
-        request.second
-            ? nlohmann::ordered_json(studyInputName(request.second->input, request.second->fan))
-            : nlohmann::ordered_json(nullptr);
-    nlohmann::ordered_json steps = nlohmann::ordered_json::array();
-    for (const StudyStep& step : result.steps) {
-        const bool ran = step.status != SolutionStatus::Stopped;
-        steps.push_back(
-            {{"value", finiteOrNull(step.value)},
-             {"value2", optionalOrNull(step.value2)},
-             {"status", statusName(step.status)},
-             {"messages", step.messages},
-             {"iterationCount", step.iterationCount},
-             {"faceQuantity", ran ? finiteOrNull(step.faceQuantity) : nullptr},
-             {"fanEndQuantity", ran ? finiteOrNull(step.fanEndQuantity) : nullptr},
-             {"boosterPressure", ran ? finiteOrNull(step.boosterPressure) : nullptr},
-             {"minStaticPressure", ran ? finiteOrNull(step.minStaticPressure) : nullptr},
-             {"minStaticPressureAt", ran ? finiteOrNull(step.minStaticPressureAt) : nullptr},
-             {"maxStaticPressure", ran ? finiteOrNull(step.maxStaticPressure) : nullptr},
-             {"maxStaticPressureAt", ran ? finiteOrNull(step.maxStaticPressureAt) : nullptr},
-             {"fans", fansJson(step)}});
+namespace {
+
+// A number of a step that ran; null for a step that stopped.
+void ranValue(JsonStream& json, JsonKey name, bool ran, double x) {
+    json.key(name);
+    if (ran) {
+        json.value(x);
+    } else {
+        json.null();
     }
-    j["steps"] = std::move(steps);
+}
+
+void optionalValue(JsonStream& json, JsonKey name, const std::optional<double>& x) {
+    json.key(name);
+    if (x) {
+        json.value(*x);
+    } else {
+        json.null();
+    }
+}
+
+void writeStep(JsonStream& json, const StudyStep& step) {
+    const bool ran = step.status != SolutionStatus::Stopped;
+    json.beginObject();
+    json.key("value").value(step.value);
+    optionalValue(json, "value2", step.value2);
+    json.key("status").value(statusName(step.status));
+    json.key("messages").value(step.messages);
+    json.key("iterationCount").value(step.iterationCount);
+    ranValue(json, "faceQuantity", ran, step.faceQuantity);
+    ranValue(json, "fanEndQuantity", ran, step.fanEndQuantity);
+    ranValue(json, "boosterPressure", ran, step.boosterPressure);
+    ranValue(json, "minStaticPressure", ran, step.minStaticPressure);
+    ranValue(json, "minStaticPressureAt", ran, step.minStaticPressureAt);
+    ranValue(json, "maxStaticPressure", ran, step.maxStaticPressure);
+    ranValue(json, "maxStaticPressureAt", ran, step.maxStaticPressureAt);
+    json.key("fans").beginArray();
+    for (const StudyFan& fan : step.fans) {
+        json.beginObject();
+        json.key("number").value(fan.number);
+        json.key("segment").value(fan.segment);
+        json.key("usesCurve").value(fan.usesCurve);
+        json.key("usesFixedPressure").value(fan.usesFixedPressure);
+        json.key("quantity").value(fan.quantity);
+        json.key("pressure").value(fan.pressure);
+        json.key("efficiency").value(fan.efficiency);
+        json.key("offCurve").value(fan.offCurve);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+}
+
+void writeCrossing(JsonStream& json, const StudyResult& result, const StudyRequest& request) {
+    json.key("crossing");
     if (!request.requiredFaceQuantity) {
-        j["crossing"] = nullptr;
+        json.null();
     } else if (!request.second) {
         const bool found = !result.crossings.empty() && result.crossings.front().value;
-        j["crossing"] = found ? nlohmann::ordered_json{{"value", *result.crossings.front().value}}
-                              : nlohmann::ordered_json(nullptr);
-    } else {
-        nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const StudyCrossing& crossing : result.crossings) {
-            list.push_back({{"value2", optionalOrNull(crossing.value2)},
-                            {"value", optionalOrNull(crossing.value)}});
+        if (found) {
+            json.beginObject().key("value").value(*result.crossings.front().value).endObject();
+        } else {
+            json.null();
         }
-        j["crossing"] = std::move(list);
+    } else {
+        json.beginArray();
+        for (const StudyCrossing& crossing : result.crossings) {
+            json.beginObject();
+            optionalValue(json, "value2", crossing.value2);
+            optionalValue(json, "value", crossing.value);
+            json.endObject();
+        }
+        json.endArray();
     }
-    return j;
+}
+
+// Text waiting to be written out: a study of many steps reaches the stream in pieces of this size
+// rather than whole.
+constexpr std::size_t kJsonPiece = std::size_t{64} << 10;
+
+} // namespace
+
+void writeStudyJson(std::ostream& out, std::string_view file, const StudyResult& result,
+                    const StudyRequest& request, int indent) {
+    std::string text;
+    {
+        JsonStream json(text, indent);
+        json.beginObject();
+        json.key("file").value(file);
+        json.key("input").value(studyInputName(request.first.input, request.first.fan));
+        json.key("input2");
+        if (request.second) {
+            json.value(studyInputName(request.second->input, request.second->fan));
+        } else {
+            json.null();
+        }
+        json.key("steps").beginArray();
+        for (const StudyStep& step : result.steps) {
+            writeStep(json, step);
+            if (text.size() >= kJsonPiece) {
+                out << text;
+                text.clear();
+            }
+        }
+        json.endArray();
+        writeCrossing(json, result, request);
+        json.endObject();
+    }
+    out << text;
 }
 
 std::string studyCsv(const StudyResult& result) {

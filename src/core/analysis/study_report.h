@@ -4,8 +4,7 @@
 
 #include "core/analysis/study.h"
 
-#include <nlohmann/json.hpp>
-
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -14,9 +13,11 @@ namespace flowmar {
 // A header and a row per step, then a sentence per crossing where a requirement was set.
 std::string studyTable(const StudyResult& result, const StudyRequest& request);
 
-// {file, input, input2, steps: [...], crossing}; numbers that are not finite are null.
-nlohmann::ordered_json studyJson(std::string_view file, const StudyResult& result,
-                                 const StudyRequest& request);
+// {file, input, input2, steps: [...], crossing} as one JSON object, compact (indent < 0) or
+// indented; numbers that are not finite are null. It reaches `out` in pieces as it is written, so
+// a study of a hundred thousand steps never stands whole in memory as text.
+void writeStudyJson(std::ostream& out, std::string_view file, const StudyResult& result,
+                    const StudyRequest& request, int indent = -1);
 
 // A header line and a row per step (value and value2 as the JSON names them); the numbers read
 // back to the same doubles.

@@ -23,11 +23,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -79,6 +81,16 @@ bool writeText(const QString& path, const std::string& contents) {
     return writeFileAtomically(path.toStdString(), std::span(bytes, contents.size())).ok();
 }
 
+// The crossing pane shows this many lines and scrolls the rest.
+constexpr int kCrossingLines = 4;
+
+int crossingPaneHeight(const QPlainTextEdit& pane) {
+    const QMargins margins = pane.contentsMargins();
+    return pane.fontMetrics().lineSpacing() * kCrossingLines +
+           static_cast<int>(2 * pane.document()->documentMargin()) + margins.top() +
+           margins.bottom();
+}
+
 } // namespace
 
 StudyDialog::StudyDialog(const CFlowmarDoc& doc, std::optional<double> requiredFace, UiPort& port,
@@ -90,7 +102,7 @@ StudyDialog::StudyDialog(const CFlowmarDoc& doc, std::optional<double> requiredF
       m_cancel(new QPushButton(coreText(texts::kCancelStudy))),
       m_print(new QPushButton(coreText(texts::kPrint))),
       m_save(new QPushButton(coreText(texts::kSaveAs))), m_progress(new QProgressBar),
-      m_chart(new StudyChartWidget), m_table(new GridControl), m_crossing(new QLabel),
+      m_chart(new StudyChartWidget), m_table(new GridControl), m_crossing(new QPlainTextEdit),
       m_timer(new QTimer(this)) {
     setWindowTitle(coreText(texts::kDialogTitle));
     setSizeGripEnabled(true);
@@ -176,8 +188,11 @@ StudyDialog::StudyDialog(const CFlowmarDoc& doc, std::optional<double> requiredF
     // The steps are numbered by their inputs: no row numbers. A table of results takes no edits.
     m_table->view().verticalHeader()->setVisible(false);
     m_table->view().setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_crossing->setWordWrap(true);
-    m_crossing->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A grid has a crossing per second value: they scroll in a pane of a few lines, so the
+    // buttons below stay on the screen whatever the study.
+    m_crossing->setReadOnly(true);
+    m_crossing->setFrameShape(QFrame::NoFrame);
+    m_crossing->setFixedHeight(crossingPaneHeight(*m_crossing));
 
     auto* closeRow = new QHBoxLayout;
     auto* close = new QPushButton(coreText(texts::kClose));
@@ -248,7 +263,7 @@ bool StudyDialog::run() {
         m_worker.join();
     }
     m_request = std::get<StudyRequest>(read);
-    m_total = m_request.first.steps * (m_request.second ? m_request.second->steps : 1);
+    m_total = studyWork(m_request);
     m_control = std::make_unique<StudyControl>();
     m_finished = false;
     m_pending.reset();
@@ -313,7 +328,7 @@ void StudyDialog::showResults() {
         static_cast<StudyChartWidget*>(m_chart)->setDrawing(Drawing(Extent{0, 0, 800, -600}));
         m_table->setContent(GridContent());
         m_progress->setValue(0);
-        m_crossing->setText(coreText(texts::kCancelled));
+        m_crossing->setPlainText(coreText(texts::kCancelled));
         return;
     }
     m_result = std::move(m_pending);
@@ -331,7 +346,7 @@ void StudyDialog::showResults() {
             sentences << text(s);
         }
     }
-    m_crossing->setText(sentences.join(QLatin1Char('\n')));
+    m_crossing->setPlainText(sentences.join(QLatin1Char('\n')));
     m_print->setEnabled(true);
     m_save->setEnabled(true);
 }

@@ -18,7 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
+class QPlainTextEdit;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -55,7 +55,7 @@ public:
     QCheckBox& useSecond() const { return *m_useSecond; }
     // The table of steps, as the core's studyTableGrid fills it.
     GridControl& table() const { return *m_table; }
-    QLabel& crossing() const { return *m_crossing; }
+    QPlainTextEdit& crossing() const { return *m_crossing; }
     QWidget& chart() const { return *m_chart; }
     QPushButton& saveButton() const { return *m_save; }
     QProgressBar& progress() const { return *m_progress; }
@@ -83,7 +83,7 @@ private:
     QProgressBar* m_progress;
     QWidget* m_chart;
     GridControl* m_table;
-    QLabel* m_crossing;
+    QPlainTextEdit* m_crossing;
     QTimer* m_timer;
 
     StudyRequest m_request;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <sstream>
@@ -31,6 +32,18 @@ StudyRequest lengthStudy(std::optional<double> required) {
     return request;
 }
 
+std::string studyJsonText(std::string_view file, const StudyResult& result,
+                          const StudyRequest& request, int indent = -1) {
+    std::ostringstream out;
+    writeStudyJson(out, file, result, request, indent);
+    return std::move(out).str();
+}
+
+nlohmann::ordered_json studyJson(std::string_view file, const StudyResult& result,
+                                 const StudyRequest& request) {
+    return nlohmann::ordered_json::parse(studyJsonText(file, result, request));
+}
+
 TEST(StudyReports, JsonHoldsEveryStepAndTheCrossing) {
     const auto boosters = example("boosters.json");
     const StudyRequest request = lengthStudy(17);
@@ -47,6 +60,61 @@ TEST(StudyReports, JsonHoldsEveryStepAndTheCrossing) {
     EXPECT_EQ(json["steps"][2]["fans"].size(), 3U);
     EXPECT_EQ(json["crossing"]["value"], *result.crossings[0].value);
     EXPECT_TRUE(studyJson("b", result, lengthStudy(std::nullopt))["crossing"].is_null());
+}
+
+// Every number of a JSON text (outside its strings) as one '#'.
+std::string numbersMasked(const std::string& json) {
+    std::string masked;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : json) {
+        const bool numeric = std::string_view("0123456789.eE+-").find(c) != std::string_view::npos;
+        if (inString) {
+            masked += c;
+            inString = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (!numeric) {
+            masked += c;
+            inString = c == '"';
+        } else if (masked.empty() || masked.back() != '#') {
+            masked += '#';
+        }
+    }
+    return masked;
+}
+
+// The JSON is written in pieces as the steps go by; whole, it reads as one object laid out as
+// a JSON library lays it out, compact or indented, for a study long enough to need many pieces.
+TEST(StudyReports, StreamedJsonIsOneObjectInTheUsualLayout) {
+    const auto boosters = example("boosters.json");
+    StudyRequest request = lengthStudy(17);
+    request.first.steps = 400;
+    request.second = std::get<StudyRange>(parseStudyRange("ductDiameter=0.9:1.3:2"));
+    const StudyResult result = runStudy(*boosters, request);
+    for (const int indent : {-1, 2}) {
+        SCOPED_TRACE(indent);
+        const std::string text = studyJsonText("boosters.json", result, request, indent);
+        ASSERT_GT(text.size(), std::size_t{64} << 10) << "the study must fill several pieces";
+        const auto parsed = nlohmann::ordered_json::parse(text);
+        EXPECT_EQ(parsed["steps"].size(), 800U);
+        EXPECT_EQ(parsed["crossing"].size(), 2U);
+        // The layout is the library's; the digits are the shortest that read back, which the
+        // library does not always find, so numbers are compared as the doubles they read as.
+        const std::string layout = numbersMasked(text);
+        const std::string expected = numbersMasked(parsed.dump(indent));
+        const auto [mine, theirs] = std::ranges::mismatch(layout, expected);
+        EXPECT_TRUE(mine == layout.end() && theirs == expected.end())
+            << "differs at " << (mine - layout.begin()) << ": \""
+            << std::string(mine, std::min(mine + 60, layout.end())) << "\" against \""
+            << std::string(theirs, std::min(theirs + 60, expected.end())) << '"';
+        for (std::size_t k = 0; k < result.steps.size(); ++k) {
+            if (result.steps[k].status != SolutionStatus::Stopped) {
+                ASSERT_EQ(parsed["steps"][k]["faceQuantity"].get<double>(),
+                          result.steps[k].faceQuantity)
+                    << k;
+            }
+        }
+    }
 }
 
 TEST(StudyReports, CsvNumbersReadBackToTheSameDoubles) {

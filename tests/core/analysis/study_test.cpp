@@ -7,10 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 
 namespace flowmar {
@@ -211,7 +214,7 @@ TEST(Study, ParallelAndSerialGiveTheSameSteps) {
     }
 }
 
-TEST(Study, TheBisectedCrossingAgreesWithAFineSweep) {
+TEST(Study, TheNarrowedCrossingAgreesWithAFineSweep) {
     const auto one = example("forcing-one-fan.json");
     // The face quantity falls as the duct grows; find where it drops below a requirement taken
     // from the middle of the range.
@@ -219,7 +222,12 @@ TEST(Study, TheBisectedCrossingAgreesWithAFineSweep) {
     const double required = coarse.steps[1].faceQuantity;
     StudyRequest request = vary(range("ductLength=200:2000:10"));
     request.requiredFaceQuantity = required;
-    const StudyResult study = runStudy(*one, request);
+    StudyControl control;
+    const StudyResult study = runStudy(*one, request, &control);
+    // The face quantity changes smoothly with the length: far fewer Executes than the twenty
+    // halvings that narrow 200 m to a millionth of the range.
+    EXPECT_LE(control.executes.load(), 10 + 12);
+    EXPECT_EQ(control.done.load(), studyWork(request));
     ASSERT_EQ(study.crossings.size(), 1U);
     ASSERT_TRUE(study.crossings[0].value.has_value());
     const double crossing = *study.crossings[0].value;
@@ -238,6 +246,72 @@ TEST(Study, TheBisectedCrossingAgreesWithAFineSweep) {
     StudyRequest unreachable = request;
     unreachable.requiredFaceQuantity = 1e6;
     EXPECT_FALSE(runStudy(*one, unreachable).crossings[0].value.has_value());
+}
+
+// The leakage resistance is a whole number: the crossing is the last value that still meets the
+// requirement, and the next one towards the failing end does not.
+TEST(Study, AWholeNumberCrossingIsTheLastValueThatMeetsTheRequirement) {
+    const auto boosters = example("boosters.json");
+    const StudyRange leakage = range("leakageResistance100=2000:200000:5");
+    const StudyResult coarse = runStudy(*boosters, vary(leakage));
+    const double required = (coarse.steps[0].faceQuantity + coarse.steps[4].faceQuantity) / 2;
+    StudyRequest request = vary(leakage);
+    request.requiredFaceQuantity = required;
+    const StudyResult study = runStudy(*boosters, request);
+    ASSERT_TRUE(study.crossings[0].value.has_value());
+    const double crossing = *study.crossings[0].value;
+    EXPECT_EQ(crossing, std::round(crossing));
+    // Less leakage (a higher resistance) brings more air to the face.
+    EXPECT_GE(runStudyStep(*boosters, request, crossing, std::nullopt).faceQuantity, required);
+    EXPECT_LT(runStudyStep(*boosters, request, crossing - 1, std::nullopt).faceQuantity, required);
+}
+
+// A grid's crossings are those of a one-input study of each second value alone.
+TEST(Study, CrossingsOfAGridAgreeWithEachSweepAlone) {
+    const auto boosters = example("boosters.json");
+    StudyRequest grid =
+        vary(range("ductLength=2000:4000:5"), range("ductDiameter=0.9:1.3:4"), 17.0);
+    const StudyResult study = runStudy(*boosters, grid, nullptr, 2);
+    ASSERT_EQ(study.crossings.size(), 4U);
+    int found = 0;
+    for (std::size_t j = 0; j < study.crossings.size(); ++j) {
+        SCOPED_TRACE(j);
+        CFlowmarDoc alone = *boosters;
+        alone.ductDiameter = *study.crossings[j].value2;
+        const StudyResult sweep = runStudy(alone, vary(grid.first, std::nullopt, 17.0), nullptr, 1);
+        EXPECT_EQ(study.crossings[j].value, sweep.crossings[0].value);
+        found += study.crossings[j].value.has_value() ? 1 : 0;
+    }
+    EXPECT_GE(found, 2) << "the grid must cross the requirement to show anything";
+}
+
+// Cancel pressed while the crossings are searched stops every thread within an Execute: no
+// Execute begins once 100 ms have passed, and nothing is left to show.
+TEST(Study, CancelReachesTheCrossingsAtOnce) {
+    const auto boosters = example("boosters.json");
+    const StudyRequest request =
+        vary(range("ductLength=2000:4000:2"), range("ductDiameter=1.0:1.2:2000"), 17.0);
+    const int steps = 2 * 2000;
+    StudyControl control;
+    StudyResult study;
+    std::atomic<bool> finished{false};
+    std::jthread worker([&] {
+        study = runStudy(*boosters, request, &control, 2);
+        finished = true;
+    });
+    while (control.done.load() <= steps && !finished.load()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(finished.load()) << "the crossings must still be running when cancelled";
+    control.cancel = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const long long begun = control.executes.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(control.executes.load(), begun);
+    EXPECT_TRUE(finished.load());
+    worker.join();
+    EXPECT_TRUE(study.cancelled);
+    EXPECT_TRUE(study.crossings.empty());
 }
 
 TEST(Study, AStoppedStepReportsItsMessageAndTheOthersGoOn) {

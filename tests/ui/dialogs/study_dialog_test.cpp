@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -38,9 +39,10 @@ TEST_F(StudyDialogTest, TheDefaultStudyRunsToAChartATableAndTheCrossing) {
     ASSERT_TRUE(dialog.result().has_value());
     EXPECT_EQ(dialog.table().rowCount(), 21);
     EXPECT_EQ(dialog.table().shownText(1, 1), QStringLiteral("1500"));
-    EXPECT_EQ(dialog.progress().value(), 21);
-    EXPECT_TRUE(dialog.crossing().text().startsWith(QStringLiteral("This duct and its fans reach")))
-        << dialog.crossing().text().toStdString();
+    EXPECT_EQ(dialog.progress().value(), 21 + 1) << "every step and the crossing";
+    EXPECT_TRUE(
+        dialog.crossing().toPlainText().startsWith(QStringLiteral("This duct and its fans reach")))
+        << dialog.crossing().toPlainText().toStdString();
     EXPECT_EQ(doc.ductLength, lengthBefore);
     EXPECT_TRUE(port.messages.empty());
 }
@@ -96,6 +98,23 @@ TEST_F(StudyDialogTest, AGridGivesACurvePerSecondValueAndTheResultsSave) {
     QString error;
     EXPECT_FALSE(dialog.saveResults(folder.filePath(QStringLiteral("study.txt")), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A grid of a hundred second values gives a hundred crossing sentences: they scroll in their pane
+// and the dialog, Close and Save As with it, still fits a screen 1000 pixels high.
+TEST_F(StudyDialogTest, ManyCrossingsScrollAndTheDialogStillFitsTheScreen) {
+    StudyDialog dialog(doc, 17.0, port);
+    dialog.useSecond().setChecked(true);
+    dialog.box(kFirstSteps).setText(QStringLiteral("5"));
+    dialog.box(kSecondSteps).setText(QStringLiteral("100"));
+    const int heightBefore = dialog.sizeHint().height();
+    ASSERT_TRUE(dialog.run());
+    dialog.waitForResults();
+    ASSERT_TRUE(dialog.result().has_value());
+    EXPECT_EQ(dialog.crossing().document()->blockCount(), 100);
+    EXPECT_EQ(dialog.sizeHint().height(), heightBefore);
+    EXPECT_LT(dialog.sizeHint().height(), 1000);
+    EXPECT_LT(dialog.crossing().height(), dialog.crossing().fontMetrics().lineSpacing() * 8);
 }
 
 } // namespace
