@@ -52,6 +52,7 @@ void BM_GridStudyWithCrossingsOfBoosters(benchmark::State& state) {
         (static_cast<double>(executes) - steps) / static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_GridStudyWithCrossingsOfBoosters)
+    ->Arg(1'000)
     ->Arg(50'000)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)

@@ -77,7 +77,7 @@ study    Opens the model as run does, then runs Execute on a copy of it for ever
          static pressure of each step. NAME is ductLength, ductDiameter, frictionFactor,
          leakageResistance100, airDensity, fixedQuantity, fanDistance:N or fanFixedPressure:N.
            --vary2 NAME=...      a second input: every value of --vary for each of its values
-           --require-face Q      find where the face quantity crosses Q m³/s (by bisection)
+           --require-face Q      find where the face quantity crosses Q m³/s
            --json                print one JSON object with every step instead of the table
            --csv FILE            write the steps as CSV;  --svg FILE  write the chart as SVG
          Exit status 0 when every step ran to results, 1 when some step stopped, 2 for a range
