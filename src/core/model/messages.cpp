@@ -214,6 +214,11 @@ std::string cannotRestoreCopy(std::string_view name, std::string_view why, std::
            std::string(why) + " The copy stays in \"" + std::string(copy) + "\".";
 }
 
+std::string copyTakenMeanwhile(std::string_view name) {
+    return std::string(name) +
+           " was restored or discarded by another Flowmar meanwhile: nothing was done here.";
+}
+
 std::string noRecoveryCopies(std::string_view why) {
     return "No recovery copies are kept: " + std::string(why);
 }

@@ -328,6 +328,9 @@ inline constexpr std::string_view kRecoveryNoteFieldsWrong =
     "the note's fields are missing or of the wrong type";
 inline constexpr std::string_view kRecoveryNoteNamesNoCopy = "the note names no copy beside it";
 inline constexpr std::string_view kRecoveryCopyMissing = "its copy is missing";
+// Two programs were offered one recovery copy and the other acted on it first: "<name> was
+// restored or discarded by another Flowmar meanwhile: nothing was done here."
+std::string copyTakenMeanwhile(std::string_view name);
 // The recovery folder cannot be used: no copies are kept this run (the status bar says why).
 std::string noRecoveryCopies(std::string_view why);
 
