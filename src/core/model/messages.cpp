@@ -209,6 +209,10 @@ std::string cannotPrintTo(std::string_view target, std::string_view reason) {
     return text;
 }
 
+std::string documentOfOtherKind(std::string_view is, std::string_view wanted) {
+    return "it is a " + std::string(is) + ", not a " + std::string(wanted);
+}
+
 std::string cannotRestoreCopy(std::string_view name, std::string_view why, std::string_view copy) {
     return "The recovery copy of \"" + std::string(name) + "\" cannot be restored. " +
            std::string(why) + " The copy stays in \"" + std::string(copy) + "\".";

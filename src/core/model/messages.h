@@ -318,6 +318,12 @@ inline constexpr std::string_view kNoPrinter =
     "No printer is set up, so nothing was printed. Print to a PDF file instead.";
 inline constexpr std::string_view kNoSuchPrinter = "there is no such printer";
 
+// A file of the other document kind, given where one kind is read: "it is a fan database, not a
+// duct model" and "it is a duct model, not a fan database".
+inline constexpr std::string_view kDuctModelKind = "duct model";
+inline constexpr std::string_view kFanDatabaseKind = "fan database";
+std::string documentOfOtherKind(std::string_view is, std::string_view wanted);
+
 // A recovery copy that cannot be read back: `name` is the document it was a copy of, `why` the
 // reader's message, `copy` the copy's own file (kept, so nothing more is lost).
 std::string cannotRestoreCopy(std::string_view name, std::string_view why, std::string_view copy);
