@@ -209,6 +209,11 @@ std::string cannotPrintTo(std::string_view target, std::string_view reason) {
     return text;
 }
 
+std::string printToFolder(std::string_view folder) {
+    return std::string(folder) +
+           " is a folder: give a file name ending in .pdf, or a printer's name.";
+}
+
 std::string documentOfOtherKind(std::string_view is, std::string_view wanted) {
     return "it is a " + std::string(is) + ", not a " + std::string(wanted);
 }

@@ -317,6 +317,9 @@ std::string cannotPrintTo(std::string_view target, std::string_view reason);
 inline constexpr std::string_view kNoPrinter =
     "No printer is set up, so nothing was printed. Print to a PDF file instead.";
 inline constexpr std::string_view kNoSuchPrinter = "there is no such printer";
+// A folder given where a PDF file or a printer is named: "<folder> is a folder: give a file name
+// ending in .pdf, or a printer's name."
+std::string printToFolder(std::string_view folder);
 
 // A file of the other document kind, given where one kind is read: "it is a fan database, not a
 // duct model" and "it is a duct model, not a fan database".
