@@ -5,6 +5,7 @@
 #include "cli/exit_codes.h"
 #include "cli/output_guard.h"
 #include "core/fans/fan_database_doc.h"
+#include "core/files/fan_database_json.h"
 #include "core/files/file_bytes.h"
 #include "core/files/model_file.h"
 #include "core/model/flowmar_doc.h"
@@ -27,7 +28,7 @@ bool holdsFanDatabase(const std::string& path) {
     }
     const nlohmann::json json =
         nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
-    return json.is_object() && json.contains("fanDatabase");
+    return json.is_object() && json.contains(kFanDatabaseListKey);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <sstream>
@@ -127,6 +128,43 @@ TEST_F(CommandLine, FanDatabaseConvertsBothWaysWithoutLoss) {
             << convertErr.str();
         EXPECT_FALSE(fs::exists(output));
     }
+}
+
+// A fan database given to run, or to convert into a model, is named as what it is; so is a model
+// converted into a fan database.
+TEST_F(CommandLine, AFileOfTheOtherKindIsNamedAsWhatItIs) {
+    const std::string fdb = (kExamples / "fan-database.fdb").string();
+    const std::string dbJson = (kExamples / "fan-database.json").string();
+    const std::string modelJson = (kExamples / "boosters.json").string();
+    const std::string notAModel = "it is a fan database, not a duct model.";
+    const struct {
+        const char* why;
+        std::function<int(std::ostream&)> call;
+        std::string said;
+    } cases[] = {
+        {"run a binary fan database", [&](std::ostream&) { return run({fdb}); },
+         "Cannot open \"" + fdb + "\": " + notAModel},
+        {"run a JSON fan database", [&](std::ostream&) { return run({dbJson}); },
+         "Cannot open \"" + dbJson + "\": " + notAModel},
+        {"convert a JSON fan database into a model",
+         [&](std::ostream& convertErr) {
+             return convertFile({dbJson, file("m.dct").string()}, convertErr);
+         },
+         "Cannot open \"" + dbJson + "\": " + notAModel},
+        {"convert a JSON model into a fan database",
+         [&](std::ostream& convertErr) {
+             return convertFile({modelJson, file("f.fdb").string()}, convertErr);
+         },
+         "Cannot open \"" + modelJson + "\": it is a duct model, not a fan database."},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream convertErr;
+        EXPECT_EQ(c.call(convertErr), kExitUsage) << c.why;
+        EXPECT_NE((err.str() + convertErr.str()).find(c.said), std::string::npos)
+            << c.why << ": " << err.str() << convertErr.str();
+    }
+    EXPECT_FALSE(fs::exists(file("m.dct")));
+    EXPECT_FALSE(fs::exists(file("f.fdb")));
 }
 
 TEST_F(CommandLine, ReportsInTheModelsUnitsOrTheChosenOnes) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace flowmar {
 
@@ -258,6 +259,41 @@ void checkFans(const CFlowmarDoc& doc, const DesignCriteria& criteria, const Sho
     std::ranges::move(efficiency, std::back_inserter(out));
 }
 
+// Fans at one distance add their pressures at one point: a pair of fans in series, which a
+// person may have meant, or a fan entered twice, which they did not.
+void checkFansTogether(const CFlowmarDoc& doc, const Shown& shown,
+                       std::vector<DesignFinding>& out) {
+    const DuctResults& r = doc.results;
+    // As the solution counts them: a curve fan at 0 m lies in no segment and takes no part.
+    const auto takesPart = [&r](std::size_t f) {
+        return r.fanUsesCurve[f] == 1 ? r.fanSegment[f] != 0 : r.fanUsesFixedPressure[f] == 1;
+    };
+    std::vector<bool> grouped(static_cast<std::size_t>(fanRows(doc)) + 1, false);
+    for (int i = 1; i <= fanRows(doc); ++i) {
+        const auto first = static_cast<std::size_t>(i);
+        if (grouped[first] || !takesPart(first)) {
+            continue;
+        }
+        std::vector<int> together{i};
+        for (int j = i + 1; j <= fanRows(doc); ++j) {
+            const auto other = static_cast<std::size_t>(j);
+            if (!grouped[other] && takesPart(other) &&
+                doc.fanDistance[other] == doc.fanDistance[first]) {
+                grouped[other] = true;
+                together.push_back(j);
+            }
+        }
+        if (together.size() < 2) {
+            continue;
+        }
+        DesignFinding f =
+            finding(FindingSeverity::Note, FindingCode::FansTogether, texts::kFansTogetherTitle,
+                    texts::fansTogether(together, shown.distance(doc.fanDistance[first])));
+        f.fan = i;
+        out.push_back(std::move(f));
+    }
+}
+
 void checkLeakage(const CFlowmarDoc& doc, const DesignCriteria& criteria, const Shown& shown,
                   std::vector<DesignFinding>& out) {
     const double fanEnd = furthestSegmentFlow(doc);
@@ -389,6 +425,8 @@ std::string_view findingCodeName(FindingCode code) {
         return "off-curve-high";
     case FindingCode::LowEfficiency:
         return "low-efficiency";
+    case FindingCode::FansTogether:
+        return "fans-together";
     case FindingCode::Leakage:
         return "leakage";
     case FindingCode::FaceBelowRequired:
@@ -414,6 +452,7 @@ std::vector<DesignFinding> designChecks(const CFlowmarDoc& doc, SolutionStatus l
     checkPressureSign(doc, fansRan, shown, findings);
     if (fansRan) {
         checkFans(doc, criteria, shown, findings);
+        checkFansTogether(doc, shown, findings);
     }
     checkLeakage(doc, criteria, shown, findings);
     checkRequirements(doc, criteria, shown, findings);

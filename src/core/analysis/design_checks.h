@@ -25,6 +25,7 @@ enum class FindingCode {
     OffCurveLow,       // a fan left of its first curve point
     OffCurveHigh,      // a fan beyond its last curve point
     LowEfficiency,     // a fan well below its best efficiency
+    FansTogether,      // fans at one distance, running in series at one point
     Leakage,           // the share of the fan-end quantity lost before the face
     FaceBelowRequired, // less air at the face than required
     ReentryTime,       // how long the blast fumes take to clear at the solved face quantity

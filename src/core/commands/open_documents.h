@@ -139,6 +139,8 @@ public:
 
     const std::vector<std::unique_ptr<OpenDocument>>& documents() const { return m_documents; }
     RecentFiles& recentFiles() { return m_recentFiles; }
+    // Where the documents' messages and questions go.
+    UiPort& port() const { return m_port; }
 
 private:
     OpenDocument& adopt(std::unique_ptr<OpenDocument> document, std::string title);

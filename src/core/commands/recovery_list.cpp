@@ -1,7 +1,9 @@
 #include "core/commands/recovery_list.h"
 
 #include "core/commands/open_documents.h"
+#include "core/model/messages.h"
 #include "core/model/string_table.h"
+#include "core/ui_port.h"
 
 #include <ctime>
 #include <filesystem>
@@ -43,27 +45,31 @@ std::string recoveryTimeText(std::int64_t savedAt) {
     return text;
 }
 
-std::vector<OpenDocument*> applyRecoveryChoices(const std::vector<RecoveryCopy>& copies,
+std::vector<OpenDocument*> applyRecoveryChoices(const RecoveryStore& store,
+                                                const std::vector<RecoveryCopy>& copies,
                                                 const std::vector<RecoveryChoice>& choices,
                                                 OpenDocuments& documents,
                                                 const std::function<void(OpenDocument&)>& adopted) {
     std::vector<OpenDocument*> restored;
     for (std::size_t i = 0; i < copies.size() && i < choices.size(); ++i) {
-        switch (choices[i]) {
-        case RecoveryChoice::Restore:
-            if (!copies[i].readable()) {
-                break;
-            }
-            if (OpenDocument* opened = documents.restore(copies[i], adopted).document) {
-                restored.push_back(opened);
-                RecoveryStore::discardLeftover(copies[i]);
-            }
-            break;
-        case RecoveryChoice::Discard:
-            RecoveryStore::discardLeftover(copies[i]);
-            break;
-        case RecoveryChoice::Keep:
-            break;
+        const RecoveryChoice choice = choices[i];
+        if (choice == RecoveryChoice::Keep ||
+            (choice == RecoveryChoice::Restore && !copies[i].readable())) {
+            continue;
+        }
+        RecoveryCopy copy = copies[i];
+        if (!store.claim(copy)) {
+            documents.port().showMessage(messages::copyTakenMeanwhile(recoveryRow(copy).name),
+                                         MessageIcon::None);
+            continue;
+        }
+        if (choice == RecoveryChoice::Discard) {
+            RecoveryStore::discardLeftover(copy);
+        } else if (OpenDocument* opened = documents.restore(copy, adopted).document) {
+            restored.push_back(opened);
+            RecoveryStore::discardLeftover(copy);
+        } else {
+            RecoveryStore::release(copy); // offered again at the next start
         }
     }
     return restored;

@@ -37,7 +37,10 @@ std::string recoveryTimeText(std::int64_t savedAt);
 // keeps the copy). Restored documents are opened through `documents` with `adopted` as for open,
 // and returned; a copy that cannot be read stays where it is, its message shown by the port.
 // A damaged note is never restored: Restore keeps it, Discard removes the note and its copy.
-std::vector<OpenDocument*> applyRecoveryChoices(const std::vector<RecoveryCopy>& copies,
+// Each copy is claimed in `store` before it is restored or discarded: a copy another program
+// took first is left to it, and the port says so.
+std::vector<OpenDocument*> applyRecoveryChoices(const RecoveryStore& store,
+                                                const std::vector<RecoveryCopy>& copies,
                                                 const std::vector<RecoveryChoice>& choices,
                                                 OpenDocuments& documents,
                                                 const std::function<void(OpenDocument&)>& adopted);

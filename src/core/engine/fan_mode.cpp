@@ -287,7 +287,10 @@ bool classifyFans(CFlowmarDoc& doc, FanModeWork& w, ExecuteResult& run, bool& us
         r.fanUsesCurve[i] = !tagged && doc.fanCurvePressure[1][i] != 0 ? 1 : 0;
         usable = usable || r.fanUsesFixedPressure[i] == 1 || r.fanUsesCurve[i] == 1;
         placed = placed || doc.fanDistance[i] != 0;
-        if (!(doc.fanDistance[i] >= 0 && doc.fanDistance[i] <= doc.ductLength)) {
+        // A duct of no length was never entered: every placed fan lies beyond it, and the
+        // incomplete duct details, not the fan, are the fault said next.
+        if (doc.ductLength != 0 &&
+            !(doc.fanDistance[i] >= 0 && doc.fanDistance[i] <= doc.ductLength)) {
             run.stop(messages::kFanDistanceOutsideDuct);
             return false;
         }

@@ -1,12 +1,14 @@
 #include "core/engine/input_checks.h"
 
 #include "core/input/duct_details_sheet.h"
+#include "core/input/resistance_page.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/input_limits.h"
 #include "core/model/messages.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace flowmar {
 
@@ -19,6 +21,27 @@ bool within(double value, double low, double high) {
 } // namespace
 
 bool checkPhysicalInput(const CFlowmarDoc& doc, ExecuteResult& run) {
+    // First the three values every later stage divides by or scales with: below zero, or not a
+    // number at all, they surfaced as some later check's fault (a shock-loss row, a fan's
+    // distance, input not completed), which names the wrong thing. A length or diameter of
+    // exactly 0 is one never entered: the solution says the duct details are not complete.
+    const ResistanceRangeMessages ranges = resistanceRangeMessages(doc.unitSystem);
+    const struct {
+        double value;
+        bool zeroAllowed;
+        std::string_view message;
+    } resistanceValues[] = {
+        {doc.ductLength, true, ranges.length},
+        {doc.ductDiameter, true, ranges.diameter},
+        {doc.frictionFactor, false, ranges.frictionFactor},
+    };
+    for (const auto& [value, zeroAllowed, message] : resistanceValues) {
+        const bool refused = zeroAllowed ? value < 0 : value <= 0;
+        if (refused || !std::isfinite(value)) {
+            run.stop(message, InputSheet::DuctDetails, duct_details::kResistancePage);
+            return false;
+        }
+    }
     // Densities far from any air's (a file written by hand, a damaged one) solve to reversed
     // quantities that would still look converged: the General page's range holds for both.
     if (!within(doc.airDensity, limits::kMinAirDensitySI, limits::kMaxAirDensitySI)) {

@@ -11,8 +11,10 @@ namespace flowmar {
 class CFlowmarDoc;
 
 // Stops the run at the first value without physical meaning, naming it and the sheet where it is
-// mended; true when there is none. Values that make physical sense but lie outside what a sheet
-// takes still run.
+// mended; true when there is none. A duct length or diameter below zero, a friction factor at or
+// below zero, or any of them not finite, comes first, with the Resistance page's own range
+// message. Values that make physical
+// sense but lie outside what a sheet takes still run.
 bool checkPhysicalInput(const CFlowmarDoc& doc, ExecuteResult& run);
 
 } // namespace flowmar

@@ -66,7 +66,7 @@ std::string curveDensityLabel(int unitSystem) {
 }
 
 std::string curveDensityText(double shownDensity, int unitSystem) {
-    return formatDouble(isImperial(unitSystem) ? "%.3f" : "%.1f", shownDensity);
+    return formatNonzero(isImperial(unitSystem) ? "%.3f" : "%.1f", shownDensity);
 }
 
 std::optional<std::string> acceptCurveDensityText(CurveEditorValues& values,

@@ -9,6 +9,9 @@ namespace flowmar {
 
 class CFanDatabaseDoc;
 
+// The key of a fan database's list of fans: a text holding it is a fan database.
+inline constexpr const char* kFanDatabaseListKey = "fanDatabase";
+
 // Replaces the database's fans and unit flag when the whole text is valid. Returns an empty text
 // on success, else a message naming the key or fan at fault.
 std::string readJsonFanDatabase(std::string_view text, CFanDatabaseDoc& db);

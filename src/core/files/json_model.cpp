@@ -5,6 +5,7 @@
 #include "core/fans/duct_fan.h"
 #include "core/files/air_requirement_json.h"
 #include "core/files/fan_curve_json.h"
+#include "core/files/fan_database_json.h"
 #include "core/files/json_reader.h"
 #include "core/files/model_codes.h"
 #include "core/model/design_criteria_check.h"
@@ -227,6 +228,13 @@ ordered_json fansJson(const CFlowmarDoc& doc) {
 
 std::string readJsonModel(std::string_view text, CFlowmarDoc& doc) {
     return readJsonDocument(text, "model", [&](JsonObjectReader& top) {
+        // A fan database's list is the one key that names the kind: said as such, not as a key
+        // the model does not know.
+        if (top.has(kFanDatabaseListKey)) {
+            top.fail(messages::documentOfOtherKind(messages::kFanDatabaseKind,
+                                                   messages::kDuctModelKind));
+            return;
+        }
         CFlowmarDoc read;
         readModel(top, read);
         if (top.ok()) {

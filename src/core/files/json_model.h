@@ -10,6 +10,10 @@ namespace flowmar {
 
 class CFlowmarDoc;
 
+// Keys of a duct model that no fan database has: a text holding one is a model.
+inline constexpr const char* kDuctModelKeys[] = {"ductType", "ductLength", "ductDiameter",
+                                                 "frictionFactor", "fans"};
+
 // Reads a model from JSON text into `doc`, which is replaced only when the whole text is valid.
 // Returns an empty text on success, otherwise a message naming the key or fan at fault: unknown
 // keys, wrong types, lists beyond the model's capacity and refused fan curves are errors.

@@ -30,6 +30,10 @@ const nlohmann::json* JsonObjectReader::find(const char* key) {
     return it == m_object.end() ? nullptr : &*it;
 }
 
+bool JsonObjectReader::has(const char* key) const {
+    return m_object.contains(key);
+}
+
 void JsonObjectReader::wrongType(const char* key, std::string_view expected) {
     std::string message = "The key \"" + std::string(key) + "\"";
     if (!m_where.empty()) {

@@ -39,6 +39,10 @@ public:
     // Reads the object under the key with readObject, its unknown keys refused as at the top.
     void object(const char* key, const std::function<void(JsonObjectReader&)>& readObject);
 
+    // Whether the object holds the key. Asking reads nothing: the key is still reported by
+    // finish() unless one of the calls above reads it.
+    bool has(const char* key) const;
+
     // Reports the first key of the object that no call above asked for.
     void finish();
     bool ok() const { return m_error.empty(); }

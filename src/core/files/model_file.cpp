@@ -26,6 +26,20 @@ namespace {
 constexpr std::string_view kUnknownExtension =
     "the extension is none of \".dct\", \".fdb\" or \".json\"";
 
+std::string_view kindName(FileKind binaryForm) {
+    return binaryForm == FileKind::FanDatabase ? messages::kFanDatabaseKind
+                                               : messages::kDuctModelKind;
+}
+
+// Why a reader of `binaryForm` documents refuses a file of the form `form`: a model given for a
+// fan database (or the reverse) is named as what it is.
+std::string refusedForm(FileKind form, FileKind binaryForm) {
+    if (form == FileKind::DuctModel || form == FileKind::FanDatabase) {
+        return messages::documentOfOtherKind(kindName(form), kindName(binaryForm));
+    }
+    return std::string(kUnknownExtension);
+}
+
 std::string displayName(const std::filesystem::path& path) {
     return path.string();
 }
@@ -51,7 +65,8 @@ template <typename Document, typename From>
 FileRead<Document> readFile(const std::filesystem::path& path, FileKind binaryForm, From from) {
     const FileKind form = fileKindOf(path);
     if (form != binaryForm && form != FileKind::Json) {
-        return {nullptr, messages::cannotOpenFile(displayName(path), kUnknownExtension)};
+        return {nullptr,
+                messages::cannotOpenFile(displayName(path), refusedForm(form, binaryForm))};
     }
     const FileBytes file = readFileBytes(path);
     if (!file.ok()) {
@@ -111,7 +126,8 @@ FileRead<CFlowmarDoc> readModelFrom(std::span<const std::uint8_t> bytes, FileKin
     case FileKind::Json:
         return readJsonBytes<CFlowmarDoc>(bytes, fileName, readJsonModel);
     default:
-        return {nullptr, messages::cannotOpenFile(fileName, kUnknownExtension)};
+        return {nullptr,
+                messages::cannotOpenFile(fileName, refusedForm(kind, FileKind::DuctModel))};
     }
 }
 
@@ -139,7 +155,8 @@ FileRead<CFanDatabaseDoc> readFanDatabaseFrom(std::span<const std::uint8_t> byte
     case FileKind::Json:
         return readJsonBytes<CFanDatabaseDoc>(bytes, fileName, readJsonFanDatabase);
     default:
-        return {nullptr, messages::cannotOpenFile(fileName, kUnknownExtension)};
+        return {nullptr,
+                messages::cannotOpenFile(fileName, refusedForm(kind, FileKind::FanDatabase))};
     }
 }
 

@@ -40,9 +40,17 @@ std::string_view extensionOf(RecoveryKind kind, bool json) {
     return kind == RecoveryKind::FanDatabase ? ".fdb" : ".dct";
 }
 
-// The name shared by a note and its copy: the note's name without its suffix.
+// A note a program has claimed: "<name>.recovery.claimed.<claimer>".
+constexpr std::string_view kClaimedInfix = ".recovery.claimed.";
+
+// The name shared by a note and its copy: the note's name without its suffix, claimed or not.
 std::string stemOf(const fs::path& note) {
     const std::string name = note.filename().string();
+    if (!name.ends_with(kNoteSuffix)) {
+        if (const std::size_t claimed = name.rfind(kClaimedInfix); claimed != std::string::npos) {
+            return name.substr(0, claimed);
+        }
+    }
     return name.substr(0, name.size() - kNoteSuffix.size());
 }
 
@@ -185,6 +193,37 @@ std::string ownerOf(const fs::path& path) {
     return name.substr(0, name.find('-'));
 }
 
+// A name in the folder that is a note: the program that wrote it and, when claimed, the program
+// that claimed it.
+struct NoteName {
+    std::string owner;
+    std::string claimer; // empty for a note nobody has claimed
+};
+
+// A claimer's name comes from the folder, and names the claimer's lock file: only the letters
+// and digits a program's own name is made of.
+bool plainName(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+std::optional<NoteName> noteName(const fs::path& entry) {
+    const std::string name = entry.filename().string();
+    if (name.size() > kNoteSuffix.size() && name.ends_with(kNoteSuffix)) {
+        return NoteName{ownerOf(entry), {}};
+    }
+    const std::size_t claimed = name.rfind(kClaimedInfix);
+    if (claimed == std::string::npos || claimed == 0) {
+        return std::nullopt;
+    }
+    std::string claimer = name.substr(claimed + kClaimedInfix.size());
+    if (!plainName(claimer)) {
+        return std::nullopt;
+    }
+    return NoteName{ownerOf(entry), std::move(claimer)};
+}
+
 // The entries of the folder; an entry that cannot be looked at ends the listing, never the
 // program.
 std::vector<fs::path> entriesOf(const fs::path& folder) {
@@ -197,12 +236,10 @@ std::vector<fs::path> entriesOf(const fs::path& folder) {
     return entries;
 }
 
-std::vector<RecoveryCopy> copiesIn(const fs::path& folder, auto&& keepOwner) {
+std::vector<RecoveryCopy> copiesIn(const fs::path& folder, auto&& keepNote) {
     std::vector<RecoveryCopy> copies;
     for (const fs::path& entry : entriesOf(folder)) {
-        const std::string name = entry.filename().string();
-        if (name.size() > kNoteSuffix.size() && name.ends_with(kNoteSuffix) &&
-            keepOwner(ownerOf(entry))) {
+        if (const std::optional<NoteName> note = noteName(entry); note && keepNote(*note)) {
             copies.push_back(readNote(entry));
         }
     }
@@ -223,8 +260,8 @@ void removeStaleLocks(const fs::path& folder, const std::string& self) {
         const std::string name = entry.filename().string();
         if (name.ends_with(kLockSuffix)) {
             locks.push_back(entry);
-        } else if (name.ends_with(kNoteSuffix)) {
-            owners.push_back(ownerOf(entry));
+        } else if (const std::optional<NoteName> note = noteName(entry)) {
+            owners.push_back(note->owner);
         }
     }
     for (const fs::path& lock : locks) {
@@ -343,14 +380,44 @@ void RecoveryStore::discardAll() {
 
 std::vector<RecoveryCopy> RecoveryStore::ownCopies() const {
     std::scoped_lock lock(m_mutex);
-    return copiesIn(m_folder, [this](const std::string& owner) { return owner == m_owner; });
+    return copiesIn(m_folder, [this](const NoteName& note) {
+        return note.claimer.empty() && note.owner == m_owner;
+    });
 }
 
 std::vector<RecoveryCopy> RecoveryStore::leftovers() const {
     std::scoped_lock lock(m_mutex);
-    return copiesIn(m_folder, [this](const std::string& owner) {
-        return owner != m_owner && !heldByAnother(m_folder / (owner + std::string(kLockSuffix)));
+    const auto ended = [this](const std::string& program) {
+        return program != m_owner &&
+               !heldByAnother(m_folder / (program + std::string(kLockSuffix)));
+    };
+    // A claimed copy is being restored or discarded by its claimer; it is offered again only
+    // when that program ended before it was done.
+    return copiesIn(m_folder, [&ended](const NoteName& note) {
+        return ended(note.owner) && (note.claimer.empty() || ended(note.claimer));
     });
+}
+
+bool RecoveryStore::claim(RecoveryCopy& copy) const {
+    const fs::path claimed =
+        copy.note.parent_path() / (stemOf(copy.note) + std::string(kClaimedInfix) + m_owner);
+    // rename(2) is atomic: of programs claiming one note at once, one finds it and the others
+    // find it gone.
+    if (::rename(copy.note.c_str(), claimed.c_str()) != 0) {
+        return errno != ENOENT;
+    }
+    copy.note = claimed;
+    return true;
+}
+
+void RecoveryStore::release(RecoveryCopy& copy) {
+    if (!noteName(copy.note).value_or(NoteName{}).claimer.empty()) {
+        const fs::path note =
+            copy.note.parent_path() / (stemOf(copy.note) + std::string(kNoteSuffix));
+        if (::rename(copy.note.c_str(), note.c_str()) == 0) {
+            copy.note = note;
+        }
+    }
 }
 
 void RecoveryStore::discardLeftover(const RecoveryCopy& copy) {

@@ -13,7 +13,9 @@
 //
 // Every running program holds a lock of its own in the folder; a copy whose program no longer
 // holds its lock is a leftover of a program that did not exit normally. Two programs running at
-// once never see each other's live copies.
+// once never see each other's live copies. Two programs started after one that died both see its
+// copies: before acting on one, a program claims it by renaming its note to a name that carries
+// the claimer; the rename succeeds for one of them only.
 #pragma once
 
 #include "core/files/file_bytes.h"
@@ -95,6 +97,15 @@ public:
     std::vector<RecoveryCopy> ownCopies() const;
     // Copies left by programs that no longer run, newest first; those that cannot be read last.
     std::vector<RecoveryCopy> leftovers() const;
+    // Takes a leftover for this program alone before restoring or discarding it: its note is
+    // renamed to "<name>.recovery.claimed.<this program>" and `copy.note` follows. False when the
+    // note is no longer there (another program claimed, restored or discarded it first): nothing
+    // of it may then be touched. A folder where nothing can be renamed claims nothing and refuses
+    // nothing, as no program can remove a copy there either. A claimed copy is no leftover while
+    // its claimer runs; once the claimer has ended, it is offered again.
+    bool claim(RecoveryCopy& copy) const;
+    // Gives a claimed copy back (a restore that failed), to be offered as before.
+    static void release(RecoveryCopy& copy);
     // Removes a leftover (its note and the copies of the note's name beside it, never what a link
     // there points to): the person discarded it, or it was restored.
     static void discardLeftover(const RecoveryCopy& copy);

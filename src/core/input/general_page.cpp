@@ -44,7 +44,7 @@ GeneralPage::GeneralPage(const DuctDetailsValues& values)
 void GeneralPage::open() {
     m_open = true;
     m_airDensityBox.fill(m_airDensity,
-                         formatDouble(isImperial(m_unitSystem) ? "%.3f" : "%.2f", m_airDensity));
+                         formatNonzero(isImperial(m_unitSystem) ? "%.3f" : "%.2f", m_airDensity));
     m_iterationLimitText = formatInt("%d", m_iterationLimit);
     selectExecutionMode(m_executionMode);
 }

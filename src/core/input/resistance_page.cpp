@@ -49,6 +49,11 @@ bool isEntry(int index) {
 
 } // namespace
 
+ResistanceRangeMessages resistanceRangeMessages(int unitSystem) {
+    const UnitRanges& ranges = isImperial(unitSystem) ? kImperialRanges : kSIRanges;
+    return {ranges.length.message, ranges.diameter.message, ranges.frictionFactor.message};
+}
+
 PresetTexts defaultDiameterPresets(int unitSystem) {
     if (isImperial(unitSystem)) {
         return {"24", "36", "40", "48"};

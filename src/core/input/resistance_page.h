@@ -42,6 +42,15 @@ using PresetTexts = std::array<std::string, 4>;
 PresetTexts defaultDiameterPresets(int unitSystem);
 PresetTexts defaultFrictionFactorPresets(int unitSystem);
 
+// The page's range message for each of its three values, in the unit system's wording ("Length
+// must be between 1 and 100,000 meters", "... 3.28 and 328,083 feet").
+struct ResistanceRangeMessages {
+    std::string_view length;
+    std::string_view diameter;
+    std::string_view frictionFactor;
+};
+ResistanceRangeMessages resistanceRangeMessages(int unitSystem);
+
 // The friction factor as the page writes it: "%0.4f" in SI; in Imperial "%6.4f" below 1, "%6.2f"
 // below 10, "%6.1f" from 10.
 std::string frictionFactorText(double shown, int unitSystem);

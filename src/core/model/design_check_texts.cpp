@@ -58,6 +58,16 @@ std::string fanPastFreeDelivery(int fan, std::string_view pressure, std::string_
            " at " + std::string(quantity) + ".";
 }
 
+std::string fansTogether(const std::vector<int>& fans, std::string_view distance) {
+    std::string named = "Fans";
+    for (std::size_t k = 0; k < fans.size(); ++k) {
+        named += k == 0 ? " " : k + 1 == fans.size() ? " and " : ", ";
+        named += std::to_string(fans[k]);
+    }
+    return named + " stand at the same distance, " + std::string(distance) +
+           ", and run in series there: their pressures add at one point of the duct.";
+}
+
 std::string fixedPressureBelowZero(int fan, std::string_view pressure) {
     return fanName(fan) + " is given a fixed pressure below zero and obstructs the duct: " +
            std::string(pressure) + ".";

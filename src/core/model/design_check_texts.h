@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace flowmar::design_check_texts {
 
@@ -18,6 +19,7 @@ inline constexpr std::string_view kOffCurveHighTitle = "Fan beyond its curve";
 inline constexpr std::string_view kLowEfficiencyTitle = "Fan far from its best efficiency";
 inline constexpr std::string_view kLeakageTitle = "Leakage";
 inline constexpr std::string_view kHighLeakageTitle = "High leakage";
+inline constexpr std::string_view kFansTogetherTitle = "Fans in series at one place";
 inline constexpr std::string_view kFaceBelowRequiredTitle = "Face quantity below the requirement";
 inline constexpr std::string_view kVelocityTitle = "Duct velocity outside the set range";
 inline constexpr std::string_view kBoosterPressureTitle = "Booster pressure beyond every fan";
@@ -40,6 +42,8 @@ std::string fanPastFreeDelivery(int fan, std::string_view pressure, std::string_
 std::string fixedPressureBelowZero(int fan, std::string_view pressure);
 std::string lowEfficiency(int fan, std::string_view efficiency, std::string_view best,
                           std::string_view fraction);
+// Fans at one distance: "Fans 2 and 3 stand at the same distance, 1,000 m, ...".
+std::string fansTogether(const std::vector<int>& fans, std::string_view distance);
 std::string leakage(std::string_view share, std::string_view lost, std::string_view fanEnd,
                     std::string_view per100);
 std::string faceBelowRequired(std::string_view face, std::string_view required);

@@ -209,9 +209,23 @@ std::string cannotPrintTo(std::string_view target, std::string_view reason) {
     return text;
 }
 
+std::string printToFolder(std::string_view folder) {
+    return std::string(folder) +
+           " is a folder: give a file name ending in .pdf, or a printer's name.";
+}
+
+std::string documentOfOtherKind(std::string_view is, std::string_view wanted) {
+    return "it is a " + std::string(is) + ", not a " + std::string(wanted);
+}
+
 std::string cannotRestoreCopy(std::string_view name, std::string_view why, std::string_view copy) {
     return "The recovery copy of \"" + std::string(name) + "\" cannot be restored. " +
            std::string(why) + " The copy stays in \"" + std::string(copy) + "\".";
+}
+
+std::string copyTakenMeanwhile(std::string_view name) {
+    return std::string(name) +
+           " was restored or discarded by another Flowmar meanwhile: nothing was done here.";
 }
 
 std::string noRecoveryCopies(std::string_view why) {

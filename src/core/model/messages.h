@@ -317,6 +317,15 @@ std::string cannotPrintTo(std::string_view target, std::string_view reason);
 inline constexpr std::string_view kNoPrinter =
     "No printer is set up, so nothing was printed. Print to a PDF file instead.";
 inline constexpr std::string_view kNoSuchPrinter = "there is no such printer";
+// A folder given where a PDF file or a printer is named: "<folder> is a folder: give a file name
+// ending in .pdf, or a printer's name."
+std::string printToFolder(std::string_view folder);
+
+// A file of the other document kind, given where one kind is read: "it is a fan database, not a
+// duct model" and "it is a duct model, not a fan database".
+inline constexpr std::string_view kDuctModelKind = "duct model";
+inline constexpr std::string_view kFanDatabaseKind = "fan database";
+std::string documentOfOtherKind(std::string_view is, std::string_view wanted);
 
 // A recovery copy that cannot be read back: `name` is the document it was a copy of, `why` the
 // reader's message, `copy` the copy's own file (kept, so nothing more is lost).
@@ -328,6 +337,9 @@ inline constexpr std::string_view kRecoveryNoteFieldsWrong =
     "the note's fields are missing or of the wrong type";
 inline constexpr std::string_view kRecoveryNoteNamesNoCopy = "the note names no copy beside it";
 inline constexpr std::string_view kRecoveryCopyMissing = "its copy is missing";
+// Two programs were offered one recovery copy and the other acted on it first: "<name> was
+// restored or discarded by another Flowmar meanwhile: nothing was done here."
+std::string copyTakenMeanwhile(std::string_view name);
 // The recovery folder cannot be used: no copies are kept this run (the status bar says why).
 std::string noRecoveryCopies(std::string_view why);
 

@@ -209,6 +209,25 @@ std::string formatDouble(const char* format, double value) {
     return printed(format, value);
 }
 
+std::string formatNonzero(const char* format, double value) {
+    std::string text = formatDouble(format, value);
+    if (value == 0 || !std::isfinite(value) || std::abs(value) >= kLargestFixedPoint) {
+        return text;
+    }
+    // The conversion alone, printed: any digit but 0 shows the value is not zero.
+    const std::string_view whole(format);
+    const std::size_t percent = whole.find('%');
+    const std::size_t end = whole.find_first_of("eEfFgG", percent + 1);
+    if (percent == std::string_view::npos || end == std::string_view::npos) {
+        return text;
+    }
+    const std::string conversion(whole.substr(percent, end - percent + 1));
+    if (printed(conversion.c_str(), value).find_first_of("123456789") != std::string::npos) {
+        return text;
+    }
+    return withConversionAs(format, printed("%.3g", value));
+}
+
 std::string formatInt(const char* format, int value) {
     return printed(format, value);
 }

@@ -34,6 +34,11 @@ inline constexpr std::string_view kNoNumber = "-";
 // literal text around it; for a value that is not finite the conversion is replaced by kNoNumber.
 std::string formatDouble(const char* format, double value);
 
+// The same, except that a value other than zero that the format would show as zero ("0.000" for
+// 1e-9) is shown with three significant digits ("1e-09", "0.000401") in place of the conversion:
+// a value a check refuses is then shown as the value it is.
+std::string formatNonzero(const char* format, double value);
+
 // value with the given decimals and its integer digits grouped in threes ("1,840", "-708");
 // kNoNumber for a value that is not finite.
 std::string groupedNumber(double value, int decimals);

@@ -2,6 +2,8 @@
 
 #include "core/model/number_text.h"
 
+#include <cmath>
+
 namespace flowmar::study_texts {
 
 namespace {
@@ -36,6 +38,11 @@ std::string noSuchFan(std::string_view name, int fan, int fanCount) {
 }
 
 std::string meaninglessValue(std::string_view name, double value, std::string_view accepted) {
+    if (!std::isfinite(value)) {
+        // A step too large for a double: printed, it would be no number at all.
+        return "The study's range of " + std::string(name) +
+               " reaches beyond the largest number that can be held: give a narrower range.";
+    }
     return "The study's range of " + std::string(name) + " reaches " + formatDouble("%g", value) +
            ", which no duct can have: " + std::string(accepted) + ".";
 }

@@ -90,9 +90,9 @@ FanCurveFormContent fanCurveFormContent(const CFlowmarDoc& doc) {
     t[kSetting] = doc.fanSetting[i];
     t[kDistance] =
         formatDouble("%.1f", imperial ? doc.fanDistance[i] / kMetresPerFoot : doc.fanDistance[i]);
-    t[kCurveDensity] = operating ? formatDouble("%.3f", doc.fanCurveDensity[i] * density)
+    t[kCurveDensity] = operating ? formatNonzero("%.3f", doc.fanCurveDensity[i] * density)
                                  : std::string(kNotAvailable);
-    t[kAirDensity] = formatDouble("%.3f", doc.airDensity * density);
+    t[kAirDensity] = formatNonzero("%.3f", doc.airDensity * density);
     t[kQuantity] = formatDouble("%.2f", imperial ? q * imperial::kKcfmPerCubicMetrePerSecond : q);
     t[kPressure] = formatDouble("%.2f", imperial ? shownPressure * imperial::kInWgPerPascal
                                                  : shownPressure / 1000);

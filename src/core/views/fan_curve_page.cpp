@@ -146,17 +146,17 @@ std::vector<FanCurveSummaryLine> fanCurveSummary(const CFlowmarDoc& doc, FanCurv
     add(9, "Setting : " + doc.fanSetting[i]);
     if (imperial) {
         add(11, line("Distance : %.1f (ft)", doc.fanDistance[i] / kMetresPerFoot));
-        add(15, line("Curve Density : %.3f (lb/ft³)",
-                     doc.fanCurveDensity[i] * imperial::kLbPerFt3PerKgPerM3));
-        add(17,
-            line("Air Density : %.3f (lb/ft³)", doc.airDensity * imperial::kLbPerFt3PerKgPerM3));
+        add(15, formatNonzero("Curve Density : %.3f (lb/ft³)",
+                              doc.fanCurveDensity[i] * imperial::kLbPerFt3PerKgPerM3));
+        add(17, formatNonzero("Air Density : %.3f (lb/ft³)",
+                              doc.airDensity * imperial::kLbPerFt3PerKgPerM3));
         add(21, line("Fan Quantity : %.2f (kcfm)", q * imperial::kKcfmPerCubicMetrePerSecond));
         add(23, line("Fan Pressure : %.2f (in.w.g.)", pressure * imperial::kInWgPerPascal));
     } else {
         add(11, chart ? line("Distance : %.0f  (m)", doc.fanDistance[i])
                       : line("Distance : %.2f (m)", doc.fanDistance[i]));
-        add(15, line("Curve Density : %.3f (kg/m³)", doc.fanCurveDensity[i]));
-        add(17, line("Air Density : %.3f (kg/m³)", doc.airDensity));
+        add(15, formatNonzero("Curve Density : %.3f (kg/m³)", doc.fanCurveDensity[i]));
+        add(17, formatNonzero("Air Density : %.3f (kg/m³)", doc.airDensity));
         add(21, line("Fan Quantity : %.2f (m³/s)", q));
         add(23, chart ? line("Fan Pressure : %.0f (Pa)", pressure)
                       : line("Fan Pressure : %.2f (kPa)", pressure / 1000));

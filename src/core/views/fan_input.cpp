@@ -96,8 +96,8 @@ FanReportBlock fanBlock(const CFlowmarDoc& doc, int i, int pageWidth, int h) {
     };
     const std::array<std::string, 4> right{
         doc.fanCurveDensity[f] > 0
-            ? formatDouble(formats.density,
-                           toShown(Quantity::Density, doc.fanCurveDensity[f], units))
+            ? formatNonzero(formats.density,
+                            toShown(Quantity::Density, doc.fanCurveDensity[f], units))
             : std::string("No Fan Curve Density Input."),
         formatDouble(formats.distance, toShown(Quantity::Length, doc.fanDistance[f], units)),
         doc.fanFixedPressure[f] > 0

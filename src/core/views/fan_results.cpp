@@ -118,8 +118,8 @@ FanReportBlock fanBlock(const CFlowmarDoc& doc, int i, int pageWidth, int h) {
         orDefault(doc.fanModel[f], "No Fan Model Given"),
         orDefault(doc.fanSetting[f], "No Fan Setting Given"),
         doc.fanCurveDensity[f] > 0
-            ? formatDouble(formats.density,
-                           toShown(Quantity::Density, doc.fanCurveDensity[f], doc.unitSystem))
+            ? formatNonzero(formats.density,
+                            toShown(Quantity::Density, doc.fanCurveDensity[f], doc.unitSystem))
             : std::string("No Fan Curve Density Input."),
         formatDouble(formats.distance,
                      toShown(Quantity::Length, doc.fanDistance[f], doc.unitSystem)),

@@ -70,8 +70,8 @@ void fillPhysicalData(const CFlowmarDoc& doc, FormFill& fill) {
     for (const int label : kTimesTenToMinusTenLabels) {
         fill.setShown(label, imperial);
     }
-    fill.setText(kAirDensityBox, formatDouble(imperial ? "%.3f" : "%.1f",
-                                              toShown(Quantity::Density, doc.airDensity, units)));
+    fill.setText(kAirDensityBox, formatNonzero(imperial ? "%.3f" : "%.1f",
+                                               toShown(Quantity::Density, doc.airDensity, units)));
     fill.setText(kLengthBox,
                  formatDouble("%.1f", toShown(Quantity::Length, doc.ductLength, units)));
     fill.setText(kDiameterBox,

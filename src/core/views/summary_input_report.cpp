@@ -60,9 +60,9 @@ void addInputLines(const CFlowmarDoc& doc, std::vector<ReportRow>& rows) {
     rows.push_back(
         line(formatCount("Number of Leakage Paths = %.i (Fixed)", doc.leakagePathCount)));
     rows.push_back(line(imperial
-                            ? formatDouble("Duct Air Density = %.3f (lb/ft³)",
-                                           toShown(Quantity::Density, doc.airDensity, units))
-                            : formatDouble("Duct Air Density = %.1f (kg/m³)", doc.airDensity)));
+                            ? formatNonzero("Duct Air Density = %.3f (lb/ft³)",
+                                            toShown(Quantity::Density, doc.airDensity, units))
+                            : formatNonzero("Duct Air Density = %.1f (kg/m³)", doc.airDensity)));
     rows.push_back(line(formatCount("Total Number of Fans = %.i", doc.fanCount)));
     rows.push_back(line(formatCount("Number of Fans at a Fixed Pressure = %.i",
                                     doc.results.fixedPressureFanCount)));

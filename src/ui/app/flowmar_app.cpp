@@ -2,14 +2,17 @@
 
 #include "core/commands/stream_port.h"
 #include "core/model/document_templates.h"
+#include "core/model/messages.h"
 #include "core/model/version.h"
 #include "ui/app/desktop_usage.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/recovery_keeper.h"
+#include "ui/core_text.h"
 #include "ui/dialogs/splash_window.h"
 
+#include <QFileInfo>
+
 #include <clocale>
-#include <cstdio>
 #include <iostream>
 
 namespace flowmar {
@@ -28,6 +31,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             }
             const QString value = arguments[++i];
             if (arg == QLatin1String("--print-to")) {
+                // A folder would be taken for a printer's name, and found to be no printer only
+                // once the model was read and executed.
+                if (QFileInfo(value).isDir()) {
+                    line.valid = false;
+                    line.error = coreText(messages::printToFolder(value.toStdString()));
+                    return line;
+                }
                 line.printTo = value;
             } else if (value == QLatin1String("input")) {
                 line.printView = templates::kSummaryOfInput;
@@ -96,7 +106,7 @@ bool CFlowmarApp::initInstance(const QStringList& arguments) {
     std::setlocale(LC_ALL, "");
     const CommandLine line = parseCommandLine(arguments);
     if (!line.valid) {
-        std::fprintf(stderr, "flowmar: %s\n", qPrintable(line.error));
+        m_printMessages << "flowmar: " << line.error.toStdString() << '\n';
         m_status = PrintStatus::CannotPrint;
         return false;
     }

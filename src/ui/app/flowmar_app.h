@@ -52,8 +52,8 @@ enum class PrintStatus : int {
 
 class CFlowmarApp {
 public:
-    // printMessages takes the messages of a run that only prints: nobody is there to click a
-    // message box away.
+    // printMessages takes the messages of a run that only prints (nobody is there to click a
+    // message box away), and the fault of a command line that cannot be processed.
     explicit CFlowmarApp(std::ostream& printMessages, std::ostream& out = std::cout);
     CFlowmarApp();
     ~CFlowmarApp();

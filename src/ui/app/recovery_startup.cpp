@@ -45,7 +45,7 @@ std::vector<OpenDocument*> offerRecoveryCopies(RecoveryKeeper& keeper, OpenDocum
     DialogRecovery dialog(rows, parent);
     dialog.exec();
     const std::vector<OpenDocument*> restored =
-        applyRecoveryChoices(copies, dialog.choices(), documents, adopt);
+        applyRecoveryChoices(keeper.store(), copies, dialog.choices(), documents, adopt);
     for (OpenDocument* document : restored) {
         keeper.restored(*document);
     }

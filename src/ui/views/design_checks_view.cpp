@@ -74,6 +74,7 @@ int CDesignChecksView::viewOf(const DesignFinding& finding) {
     case FindingCode::OffCurveLow:
     case FindingCode::OffCurveHigh:
     case FindingCode::LowEfficiency:
+    case FindingCode::FansTogether:
         return templates::kFanResults;
     case FindingCode::BoosterPressure:
     case FindingCode::FaceBelowRequired:

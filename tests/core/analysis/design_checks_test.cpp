@@ -178,6 +178,98 @@ TEST(DesignChecks, AFanBelowZeroPressureObstructsTheDuct) {
     EXPECT_EQ(findingCodeName(FindingCode::FanObstructs), "fan-obstructs");
 }
 
+// Fans at one distance add their pressures at one point: a note names them and the distance, in
+// the model's units. Fans the solution left out (a curve fan at exactly 0 m) are not counted.
+TEST(DesignChecks, FansAtOneDistanceAreNotedAsRunningInSeries) {
+    const struct {
+        const char* why;
+        int unitSystem;
+        void (*addFans)(CFlowmarDoc&);
+        std::vector<std::string> texts; // the notes, in order
+        std::vector<int> fans;          // the fan each note is about
+    } cases[] = {
+        {"a pair of boosters",
+         kSI,
+         [](CFlowmarDoc& d) {
+             testing::addTypicalFan(d, 0);
+             testing::addTypicalFan(d, 1000);
+             testing::addTypicalFan(d, 1000);
+         },
+         {"Fans 2 and 3 stand at the same distance, 1,000 m, and run in series there: their "
+          "pressures add at one point of the duct."},
+         {2}},
+        {"three at the start, one apart",
+         kSI,
+         [](CFlowmarDoc& d) {
+             testing::addTypicalFan(d, 0);
+             testing::addTypicalFan(d, 1000);
+             testing::addTypicalFan(d, 0);
+             testing::addTypicalFan(d, 0);
+         },
+         {"Fans 1, 3 and 4 stand at the same distance, 0 m, and run in series there: their "
+          "pressures add at one point of the duct."},
+         {1}},
+        {"two pairs, each noted",
+         kSI,
+         [](CFlowmarDoc& d) {
+             testing::addTypicalFan(d, 0);
+             testing::addTypicalFan(d, 1500);
+             testing::addTypicalFan(d, 0);
+             testing::addFixedPressureFan(d, 1500, 800);
+         },
+         {"Fans 1 and 3 stand at the same distance, 0 m, and run in series there: their "
+          "pressures add at one point of the duct.",
+          "Fans 2 and 4 stand at the same distance, 1,500 m, and run in series there: their "
+          "pressures add at one point of the duct."},
+         {1, 2}},
+        {"the distance in feet",
+         kImperial,
+         [](CFlowmarDoc& d) {
+             testing::addTypicalFan(d, 0);
+             testing::addTypicalFan(d, 1000);
+             testing::addTypicalFan(d, 1000);
+         },
+         {"Fans 2 and 3 stand at the same distance, 3,281 ft, and run in series there: their "
+          "pressures add at one point of the duct."},
+         {2}},
+        {"fans apart",
+         kSI,
+         [](CFlowmarDoc& d) {
+             testing::addTypicalFan(d, 0);
+             testing::addTypicalFan(d, 1000);
+             testing::addTypicalFan(d, 1001);
+         },
+         {},
+         {}},
+        {"curve fans at exactly 0 m take no part",
+         kSI,
+         [](CFlowmarDoc& d) {
+             d.fanDistance[testing::addTypicalFan(d, 0)] = 0;
+             d.fanDistance[testing::addTypicalFan(d, 0)] = 0;
+             testing::addTypicalFan(d, 500);
+         },
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        CFlowmarDoc doc = testing::ductModel(2000, 0.9);
+        doc.unitSystem = c.unitSystem;
+        c.addFans(doc);
+        const SolutionStatus status = solve(doc);
+        ASSERT_NE(status, SolutionStatus::Stopped);
+        const auto together = withCode(designChecks(doc, status, {}), FindingCode::FansTogether);
+        ASSERT_EQ(together.size(), c.texts.size());
+        for (std::size_t k = 0; k < together.size(); ++k) {
+            EXPECT_EQ(together[k].severity, FindingSeverity::Note);
+            EXPECT_EQ(together[k].title, "Fans in series at one place");
+            EXPECT_EQ(together[k].text, c.texts[k]);
+            EXPECT_EQ(together[k].fan, c.fans[k]);
+        }
+    }
+    EXPECT_EQ(findingCodeName(FindingCode::FansTogether), "fans-together");
+}
+
 TEST(DesignChecks, EfficiencyIsJudgedAgainstTheBestOnTheFansOwnCurve) {
     const Solved one = solvedExample("forcing-one-fan.json");
     const double efficiency = one.doc->results.fanEfficiency[1];

@@ -110,6 +110,10 @@ TEST(StudyRanges, RefusedBeforeAnythingRuns) {
              Bad{vary(range("fanDistance:4=0:100:3")), "names fan 4, but the model has 3 fans"},
              Bad{grid, "at most 100,000 steps in all; this one asks for 101000"},
              Bad{required, "required face quantity -1"},
+             // The step between the ends overflows: no value of the range can be printed.
+             Bad{vary(range("fanFixedPressure:1=-1e308:1e308:3")),
+                 "The study's range of \"fanFixedPressure:1\" reaches beyond the largest number "
+                 "that can be held: give a narrower range."},
          }) {
         const auto fault = checkStudy(*boosters, bad.request);
         ASSERT_TRUE(fault.has_value()) << bad.words;

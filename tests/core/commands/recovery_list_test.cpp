@@ -138,8 +138,8 @@ public:
 TEST_F(LeftoverCopies, RestoreOpensEachModifiedUnderItsOwnNameKeepAndDiscardDoWhatTheySay) {
     int adopted = 0;
     const std::vector<OpenDocument*> restored = applyRecoveryChoices(
-        copies, {RecoveryChoice::Restore, RecoveryChoice::Keep, RecoveryChoice::Discard}, documents,
-        [&adopted](OpenDocument&) { ++adopted; });
+        *store, copies, {RecoveryChoice::Restore, RecoveryChoice::Keep, RecoveryChoice::Discard},
+        documents, [&adopted](OpenDocument&) { ++adopted; });
     ASSERT_EQ(restored.size(), 1U);
     EXPECT_EQ(adopted, 1);
     const OpenDocument& model = *restored[0];
@@ -163,8 +163,8 @@ TEST_F(LeftoverCopies, RestoreOpensEachModifiedUnderItsOwnNameKeepAndDiscardDoWh
 
 TEST_F(LeftoverCopies, DocumentsNeverSavedComeBackUnderTheirTitlesAndNewOnesDoNotTakeThem) {
     const std::vector<OpenDocument*> restored = applyRecoveryChoices(
-        copies, {RecoveryChoice::Keep, RecoveryChoice::Restore, RecoveryChoice::Restore}, documents,
-        {});
+        *store, copies, {RecoveryChoice::Keep, RecoveryChoice::Restore, RecoveryChoice::Restore},
+        documents, {});
     ASSERT_EQ(restored.size(), 2U);
     EXPECT_TRUE(restored[0]->path.empty()) << "still unnamed: Save asks where";
     EXPECT_EQ(restored[0]->state().title(), "DuctData3 *");
@@ -178,7 +178,7 @@ TEST_F(LeftoverCopies, DocumentsNeverSavedComeBackUnderTheirTitlesAndNewOnesDoNo
 TEST_F(LeftoverCopies, ACopyThatCannotBeReadSaysWhyOpensNothingAndStays) {
     fs::resize_file(copies[0].copy, 40); // cut short, as a full disk would leave it
     const std::vector<OpenDocument*> restored =
-        applyRecoveryChoices(copies, {RecoveryChoice::Restore}, documents, {});
+        applyRecoveryChoices(*store, copies, {RecoveryChoice::Restore}, documents, {});
     EXPECT_TRUE(restored.empty());
     EXPECT_TRUE(documents.documents().empty());
     ASSERT_EQ(port.messages.size(), 1U);
@@ -187,6 +187,83 @@ TEST_F(LeftoverCopies, ACopyThatCannotBeReadSaysWhyOpensNothingAndStays) {
         << port.messages[0];
     EXPECT_NE(port.messages[0].find(copies[0].copy.string()), std::string::npos);
     EXPECT_EQ(store->leftovers().size(), 3U) << "nothing is lost for a failed restore";
+}
+
+// Two programs started on one folder both offer a dead program's copy, and the person in each
+// chooses before the other program has acted: the second finds it taken and touches nothing.
+TEST_F(LeftoverCopies, TwoProgramsOfferingOneCopyNeverBothActOnIt) {
+    using enum RecoveryChoice;
+    const struct {
+        const char* why;
+        RecoveryChoice first;
+        RecoveryChoice second;
+        bool damaged;    // the copy cannot be read back, so the first's restore fails
+        bool secondTold; // the second program finds the copy taken
+    } cases[] = {
+        {"restored in both: the second must not report the copy as still there", Restore, Restore,
+         false, true},
+        // A discard in one must not lose the restore of the other, nor the reverse.
+        {"restored, then discarded", Restore, Discard, false, true},
+        {"discarded, then restored", Discard, Restore, false, true},
+        {"discarded in both", Discard, Discard, false, true},
+        {"kept by the first: the second acts", Keep, Restore, false, false},
+        {"the first's restore failed: given back, the second may discard it", Restore, Discard,
+         true, false},
+    };
+    const fs::path drift = folder.path() / "work" / "drift.dct";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        CFlowmarDoc edited = testing::ductModel(650, 0.7);
+        testing::addTypicalFan(edited, 0);
+        edited.notepadText = "the drift's own edits";
+        {
+            RecoveryStore dead(recovery);
+            ASSERT_TRUE(dead.write(9, RecoveryKind::DuctModel, RecoveryStore::copyBytes(edited),
+                                   drift.string(), "drift.dct", 900)
+                            .ok());
+        }
+        const RecoveryStore other(recovery);
+        const std::vector<RecoveryCopy> offeredHere = store->leftovers();
+        const std::vector<RecoveryCopy> offeredThere = other.leftovers();
+        ASSERT_EQ(offeredHere.size(), 4U);
+        ASSERT_EQ(offeredThere.size(), 4U);
+        ASSERT_EQ(offeredHere[0].title, "drift.dct");
+        ASSERT_EQ(offeredThere[0].title, "drift.dct");
+        if (c.damaged) {
+            fs::resize_file(offeredHere[0].copy, 40);
+        }
+
+        testing::FakeUiPort firstPort;
+        OpenDocuments firstDocuments{firstPort};
+        const std::vector<OpenDocument*> firstRestored =
+            applyRecoveryChoices(*store, {offeredHere[0]}, {c.first}, firstDocuments, {});
+        testing::FakeUiPort secondPort;
+        OpenDocuments secondDocuments{secondPort};
+        const std::vector<OpenDocument*> secondRestored =
+            applyRecoveryChoices(other, {offeredThere[0]}, {c.second}, secondDocuments, {});
+
+        const bool firstRestores = c.first == Restore && !c.damaged;
+        ASSERT_EQ(firstRestored.size(), firstRestores ? 1U : 0U);
+        if (firstRestores) {
+            EXPECT_EQ(firstRestored[0]->model->notepadText, "the drift's own edits");
+        }
+        EXPECT_EQ(firstPort.messages.size(), c.damaged ? 1U : 0U) << "only the failed restore";
+        const bool secondRestores = !c.secondTold && c.second == Restore;
+        EXPECT_EQ(secondRestored.size(), secondRestores ? 1U : 0U);
+        EXPECT_EQ(secondDocuments.documents().size(), secondRestores ? 1U : 0U);
+        if (c.secondTold) {
+            ASSERT_EQ(secondPort.messages.size(), 1U);
+            EXPECT_EQ(secondPort.messages[0], "drift.dct was restored or discarded by another "
+                                              "Flowmar meanwhile: nothing was done here.");
+            EXPECT_EQ(secondPort.messageIcons[0], MessageIcon::None) << "no warning";
+        } else {
+            EXPECT_TRUE(secondPort.messages.empty()) << secondPort.messages[0];
+        }
+        // Whoever acted, the copy is gone once, and the dead program's other copies stay.
+        EXPECT_FALSE(fs::exists(offeredHere[0].copy));
+        EXPECT_EQ(store->leftovers().size(), 3U);
+        EXPECT_EQ(other.leftovers().size(), 3U);
+    }
 }
 
 TEST_F(LeftoverCopies, AModelWithDesignCriteriaIsCopiedAsJsonAndRestoredWithThem) {
@@ -204,7 +281,7 @@ TEST_F(LeftoverCopies, AModelWithDesignCriteriaIsCopiedAsJsonAndRestoredWithThem
     ASSERT_EQ(now[0].title, "DuctData9");
     EXPECT_EQ(now[0].copy.extension(), ".json");
     const std::vector<OpenDocument*> restored =
-        applyRecoveryChoices({now[0]}, {RecoveryChoice::Restore}, documents, {});
+        applyRecoveryChoices(*store, {now[0]}, {RecoveryChoice::Restore}, documents, {});
     ASSERT_EQ(restored.size(), 1U) << (port.messages.empty() ? "" : port.messages[0]);
     const DesignCriteria& criteria = restored[0]->model->designCriteria;
     EXPECT_EQ(criteria.requiredFaceQuantity, 6.5);
@@ -323,12 +400,13 @@ TEST(HostileRecoveryFolder, ADamagedNoteIsListedNeverFollowedAndDiscardRemovesOn
 
         testing::FakeUiPort port;
         OpenDocuments documents{port};
-        EXPECT_TRUE(applyRecoveryChoices(copies, {RecoveryChoice::Restore}, documents, {}).empty());
+        EXPECT_TRUE(
+            applyRecoveryChoices(store, copies, {RecoveryChoice::Restore}, documents, {}).empty());
         EXPECT_TRUE(documents.documents().empty());
         EXPECT_TRUE(fs::exists(fs::symlink_status(recovery / "p1x1n0-1.recovery.json")))
             << "Restore of a damaged note keeps it";
 
-        applyRecoveryChoices(copies, {RecoveryChoice::Discard}, documents, {});
+        applyRecoveryChoices(store, copies, {RecoveryChoice::Discard}, documents, {});
         EXPECT_TRUE(store.leftovers().empty());
         EXPECT_FALSE(fs::exists(fs::symlink_status(recovery / "p1x1n0-1.recovery.json")));
         EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(recovery / "p1x1n0-1.dct")))

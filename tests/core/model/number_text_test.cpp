@@ -128,6 +128,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "123456789012345.0"},
         DoubleCase{"an exponent format stays as it is", "%.2e", 1e200, "1.00e+200"}));
 
+// A value other than zero is never shown as zero: a density of 1e-9, which Execute refuses,
+// must not read as "0.000" beside the refusal.
+TEST(FormatNonzero, NeverShowsAValueOtherThanZeroAsZero) {
+    const DoubleCase cases[] = {
+        {"a density no air has", "%.3f", 1e-9, "1e-09"},
+        {"inside a report line", "Duct Air Density = %.1f (kg/m³)", 1e-9,
+         "Duct Air Density = 1e-09 (kg/m³)"},
+        {"small but printable with more digits", "%.3f", 0.000401, "0.000401"},
+        {"a negative one keeps its sign", "%.1f", -0.0004, "-0.0004"},
+        {"rounded to zero by one decimal, kept by three digits", "%.1f", 0.04, "0.04"},
+        {"a value the format shows is shown as the format shows it", "%.3f", 1.2, "1.200"},
+        {"the smallest value the format still shows", "%.3f", 0.0005, "0.001"},
+        {"zero stays as the format writes it", "%.3f", 0.0, "0.000"},
+        {"no number is still no number", "%.3f", kNaN, "-"},
+        {"the field width goes with the conversion", "%6.1f", 0.01, "0.01"},
+    };
+    for (const DoubleCase& c : cases) {
+        EXPECT_EQ(formatNonzero(c.format, c.value), c.expected) << c.why;
+    }
+}
+
 TEST(FormatCount, ZeroIsWrittenAlthoughPrecisionZeroPrintsNothing) {
     EXPECT_EQ(formatInt("%.i", 0), "") << "what printf makes of it";
     EXPECT_EQ(countText(0), "0");

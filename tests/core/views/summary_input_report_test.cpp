@@ -59,6 +59,27 @@ TEST(SummaryOfInput, ImperialPrintsFeetAndMoreDecimalsThanTheForm) {
     EXPECT_EQ(lines[5], "Duct Air Density = 0.075 (lb/ft³)");
 }
 
+// A density from a file that Execute refuses is printed as the value it is, not rounded to zero
+// beside the message that refuses it.
+TEST(SummaryOfInput, ADensityNoAirHasIsNotPrintedAsZero) {
+    CFlowmarDoc doc = testing::solvedFanModel();
+    const struct {
+        int unitSystem;
+        double density;
+        const char* expected;
+    } cases[] = {
+        {kSI, 1e-9, "Duct Air Density = 1e-09 (kg/m³)"},
+        {kSI, 0.04, "Duct Air Density = 0.04 (kg/m³)"},
+        {kImperial, 1e-9, "Duct Air Density = 6.24e-11 (lb/ft³)"},
+        {kSI, 1.2, "Duct Air Density = 1.2 (kg/m³)"},
+    };
+    for (const auto& c : cases) {
+        doc.unitSystem = c.unitSystem;
+        doc.airDensity = c.density;
+        EXPECT_EQ(body(doc)[5], c.expected);
+    }
+}
+
 TEST(SummaryOfInput, ImperialLeakageMarkerPrintsAsTheDefault) {
     CFlowmarDoc doc = testing::solvedFanModel();
     doc.unitSystem = kImperial;

@@ -486,14 +486,18 @@ TEST(CommandLinePrinting, NeverWritesOverTheModelOrLeavesACutPdf) {
         std::string said;
         rlim_t fileSizeLimit; // 0 for none
     };
+    const auto printTo = [&dir](const char* pdf, std::string_view why) {
+        return messages::cannotPrintTo((dir / pdf).string(), why);
+    };
     const std::vector<Case> cases{
-        {"a symbolic link to the model", "link.pdf", output_texts::sameFileAsInput(model.string()),
-         0},
+        {"a symbolic link to the model", "link.pdf",
+         printTo("link.pdf", output_texts::sameFileAsInput(model.string())), 0},
         {"a second name of the model's file", "second.pdf",
-         output_texts::sameFileAsInput(model.string()), 0},
-        {"a folder", "folder.pdf", std::string(messages::kFileIsFolder), 0},
+         printTo("second.pdf", output_texts::sameFileAsInput(model.string())), 0},
+        // Refused with the command line, before the model is read.
+        {"a folder", "folder.pdf", messages::printToFolder((dir / "folder.pdf").string()), 0},
         {"a file-size limit that cuts the PDF", "previous.pdf",
-         output_texts::notReadBack(output_texts::kPdfCutShort), 4096},
+         printTo("previous.pdf", output_texts::notReadBack(output_texts::kPdfCutShort)), 4096},
     };
     for (const Case& c : cases) {
         const std::filesystem::path pdf = dir / c.pdf;
@@ -514,8 +518,7 @@ TEST(CommandLinePrinting, NeverWritesOverTheModelOrLeavesACutPdf) {
         std::signal(SIGXFSZ, oldHandler);
 
         EXPECT_EQ(app.exitStatus(), static_cast<int>(PrintStatus::CannotPrint)) << c.why;
-        EXPECT_NE(err.str().find(messages::cannotPrintTo(pdf.string(), c.said)), std::string::npos)
-            << c.why << ": " << err.str();
+        EXPECT_NE(err.str().find(c.said), std::string::npos) << c.why << ": " << err.str();
         EXPECT_EQ(contents(model), modelBytes) << c.why;
         if (std::filesystem::is_regular_file(pdf)) {
             EXPECT_EQ(contents(pdf), before) << c.why;

@@ -13,6 +13,7 @@
 #include "ui/views/graph_view.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -276,6 +277,41 @@ TEST(CommandLine, ReadsTheFileAndThePrintRequests) {
     EXPECT_FALSE(parseCommandLine({QStringLiteral("--print")}).valid) << "nothing to print";
     EXPECT_FALSE(parseCommandLine({QStringLiteral("--bogus")}).valid);
     EXPECT_TRUE(parseCommandLine({}).valid);
+}
+
+// A folder given for --print-to would pass as a printer's name, and fail only after the model was
+// read: it is refused with the command line, a PDF file or a printer's name taken as before.
+TEST(CommandLine, AFolderToPrintToIsRefusedAsTheCommandLineIsRead) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString namedLikeAPdf = folder.filePath(QStringLiteral("out.pdf"));
+    ASSERT_TRUE(QDir().mkdir(namedLikeAPdf));
+    const struct {
+        const char* why;
+        QString target;
+        bool refused;
+    } rows[] = {
+        {"a folder", folder.path(), true},
+        {"a folder whose name ends in .pdf", namedLikeAPdf, true},
+        {"a PDF file to be made in a folder", folder.filePath(QStringLiteral("new.pdf")), false},
+        {"a printer's name", QStringLiteral("Office"), false},
+    };
+    for (const auto& row : rows) {
+        const CommandLine line =
+            parseCommandLine({QStringLiteral("m.dct"), QStringLiteral("--print-to"), row.target});
+        EXPECT_EQ(line.valid, !row.refused) << row.why;
+        if (row.refused) {
+            EXPECT_EQ(
+                line.error,
+                row.target +
+                    QStringLiteral(
+                        " is a folder: give a file name ending in .pdf, or a printer's name."))
+                << row.why;
+            EXPECT_TRUE(opensNoWindow(line)) << "the fault goes to standard error";
+        } else {
+            EXPECT_EQ(line.printTo, row.target) << row.why;
+        }
+    }
 }
 
 // Qt aborts where its platform finds no display, so a run that opens no window starts offscreen
