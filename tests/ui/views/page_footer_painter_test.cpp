@@ -1,7 +1,11 @@
+#include "core/model/flowmar_doc.h"
+#include "support/fake_ui_port.h"
 #include "support/local_zone.h"
 #include "ui/app/flowmar_app.h"
+#include "ui/app/main_frame.h"
 #include "ui/views/page_footer_painter.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -95,6 +99,31 @@ TEST(PrintedPageFooter, EveryPrintedPageNamesTheFileTheTimeAndItsNumber) {
                 << pages[page].toStdString();
         }
     }
+}
+
+// File > Print's path through the main window names the printer's document after the model's
+// file, without the caption's mark of unsaved changes.
+TEST(PrintedPageFooter, TheWindowsPrintNamesTheModelsFile) {
+    const testing::LocalZone zone("UTC0");
+    const SetPrintClock clock(kPrintedAt);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString model = folder.filePath(QStringLiteral("renamed-model.dct"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOWMAR_EXAMPLES "/boosters.dct"), model));
+    testing::FakeUiPort port;
+    CMainFrame frame(&port);
+    ASSERT_TRUE(frame.openFile(model));
+    ASSERT_NE(frame.activeDocument(), nullptr);
+    frame.activeDocument()->setModifiedFlag();
+    const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+    ASSERT_TRUE(frame.printActive(pdf));
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(hasFooterLine(pages[0], QStringLiteral("renamed-model.dct"),
+                              QStringLiteral("Printed 2026-03-14 09:26"),
+                              QStringLiteral("Page 1 of 1")))
+        << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("renamed-model.dct *")));
 }
 
 TEST(PrintedPageFooter, TheStripLiesAtTheFootOfThePrintableArea) {
