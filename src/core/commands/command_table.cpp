@@ -230,8 +230,9 @@ CommandState commandState(int id, const CommandContext& context) {
         state.visible = graphActive;
         break;
     case kSplit:
-        // The Fan Curve View's frame holds its two panes fixed; every other view splits.
-        state.enabled = duct && context.activeView != kFanCurve;
+        // The Fan Curve View's frame holds its two panes fixed; every other view splits, a fan
+        // database's list into two panes.
+        state.enabled = (duct && context.activeView != kFanCurve) || database;
         break;
     case kSortFans:
         state.enabled = context.activeView == kFanInput;

@@ -153,11 +153,7 @@ std::vector<std::string> RecentFiles::shownNames() const {
 }
 
 std::string OpenDocument::plainTitle() const {
-    std::string title = state().title();
-    if (state().isModified() && title.ends_with(" *")) {
-        title.resize(title.size() - 2);
-    }
-    return title;
+    return state().plainTitle();
 }
 
 OpenDocument& OpenDocuments::adopt(std::unique_ptr<OpenDocument> document, std::string title) {

@@ -12,6 +12,14 @@ void DocumentState::setTitle(std::string title) {
     m_observers.notify(DocumentEvent::TitleChanged);
 }
 
+std::string DocumentState::plainTitle() const {
+    std::string title = m_title;
+    if (m_modified && title.ends_with(" *")) {
+        title.resize(title.size() - 2);
+    }
+    return title;
+}
+
 void DocumentState::setModifiedFlag(bool modified) {
     if (modified == m_modified) {
         return;

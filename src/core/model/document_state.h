@@ -11,6 +11,9 @@ namespace flowmar {
 class DocumentState {
 public:
     const std::string& title() const { return m_title; }
+    // The title without the modified marker: the file name (or the new document's name) that
+    // questions and printed pages name the document by.
+    std::string plainTitle() const;
     // The title the window shows (usually the file name); the marker follows the flag.
     void setTitle(std::string title);
     bool isModified() const { return m_modified; }

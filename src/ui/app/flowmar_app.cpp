@@ -49,10 +49,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                 line.printView = templates::kFanResults;
             } else if (value == QLatin1String("fan-curve")) {
                 line.printView = templates::kFanCurve;
+            } else if (value == QLatin1String("graph")) {
+                line.printView = templates::kGraph;
             } else {
                 line.valid = false;
                 line.error = QStringLiteral("--print-view takes \"input\", \"results\", "
-                                            "\"fan-input\", \"fan-results\" or \"fan-curve\".");
+                                            "\"fan-input\", \"fan-results\", \"fan-curve\" "
+                                            "or \"graph\".");
                 return line;
             }
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {

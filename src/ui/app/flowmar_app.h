@@ -30,7 +30,8 @@ struct CommandLine {
 };
 
 // Reads `flowmar [FILE] [--print] [--print-to PRINTER|FILE.pdf]
-// [--print-view input|results|fan-input|fan-results|fan-curve] [--no-splash] [--no-recovery]`,
+// [--print-view input|results|fan-input|fan-results|fan-curve|graph] [--no-splash]
+// [--no-recovery]`,
 // or `--help` or `--version` (arguments without the program name).
 CommandLine parseCommandLine(const QStringList& arguments);
 

@@ -155,6 +155,8 @@ std::map<int, std::function<void()>> CMainFrame::commandHandlers() {
              if (CChildFrame* child = activeChildFrame()) {
                  child->toggleSplit();
                  updateCommands();
+             } else if (CFanDatabase* database = activeDatabaseView()) {
+                 database->toggleSplit();
              }
          }},
         {kNextWindow, [this] { m_mdi->activateNextSubWindow(); }},

@@ -70,6 +70,7 @@ bool FramePrinting::print(const PrintSubject& subject, const QString& pdfPath) {
 }
 
 bool FramePrinting::printTo(const PrintSubject& subject, QPrinter& printer) {
+    printer.setDocName(QString::fromStdString(subject.documentName));
     if (subject.database != nullptr) {
         return subject.database->print(printer);
     }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -24,6 +25,7 @@ struct PrintSubject {
     const CFanDatabase* database = nullptr;
     DuctView* view = nullptr;
     std::filesystem::path file; // the file the document was read from: no PDF replaces it
+    std::string documentName;   // the document's file name, as its pages' footers name it
 
     bool printable() const;
 };

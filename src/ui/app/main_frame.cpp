@@ -451,6 +451,7 @@ PrintSubject CMainFrame::activePrintSubject() const {
     }
     if (const OpenDocument* open = activeOpenDocument()) {
         subject.file = open->path;
+        subject.documentName = open->plainTitle();
     }
     return subject;
 }

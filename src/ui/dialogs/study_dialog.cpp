@@ -398,6 +398,7 @@ void StudyDialog::onPrint() {
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(QString::fromStdString(m_doc.plainTitle()));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;

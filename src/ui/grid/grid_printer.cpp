@@ -3,6 +3,7 @@
 #include "core/views/grid_page_plan.h"
 #include "ui/grid/grid_control.h"
 #include "ui/grid/grid_model.h"
+#include "ui/views/page_footer_painter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -54,6 +55,9 @@ GridPrinter::Layout GridPrinter::layoutFor(const QPrinter& printer) const {
     QRectF content(printer.fullPage() ? paintRect.topLeft() : QPointF(0, 0), paintRect.size());
     content.adjust(inset(margins.left()), inset(margins.top()), -inset(margins.right()),
                    -inset(margins.bottom()));
+    // Above the printed pages' footer, which the bottom margin usually leaves room for already.
+    content.setBottom(
+        std::min(content.bottom(), pageFooterStrip(printerPageArea(printer), dpi).top()));
     layout.content = content;
 
     // A grid a little wider than the page prints a little smaller, whole on each page, rather
@@ -103,6 +107,7 @@ bool GridPrinter::print(QPrinter& printer) const {
             printer.newPage();
         }
         printPage(painter, layout, layout.plan.pages[std::size_t(page - 1)]);
+        paintPageFooter(painter, printer, page, layout.pageCount());
     }
     painter.end();
     return true;

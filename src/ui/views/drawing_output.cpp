@@ -6,6 +6,7 @@
 #include "core/views/chart_mapping.h"
 #include "core/views/svg_painter.h"
 #include "ui/views/drawing_painter.h"
+#include "ui/views/page_footer_painter.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -95,7 +96,16 @@ void paintOnPage(QPaintDevice& device, const QRect& printable, const Drawing& dr
 }
 
 void printDrawing(QPrinter& printer, const Drawing& drawing, PageArea area) {
-    paintOnPage(printer, printer.pageLayout().paintRectPixels(printer.resolution()), drawing, area);
+    // The painter's origin is the printable area's corner: the area's own rectangle, not the
+    // paint rectangle on the paper, which stands the margins further in.
+    const QRectF printable = printerPageArea(printer);
+    QPainter painter(&printer);
+    // The chart an inch inside the printable area clears the footer's strip as it stands.
+    const QRectF target = area == PageArea::InsideOneInch
+                              ? insideOneInch(printer, printable.toRect())
+                              : pageAboveFooter(printable, printer.logicalDpiY());
+    paintDrawing(painter, drawing, target, DrawingFit::Anisotropic);
+    paintPageFooter(painter, printer, 1, 1);
 }
 
 bool saveDrawing(const Drawing& drawing, const QString& path, PictureFormat format,

@@ -38,7 +38,8 @@ void paintOnPage(QPaintDevice& device, const QRect& printable, const Drawing& dr
                  PageArea area);
 
 // Paints the drawing onto the page of a started or unstarted printer, in the page's orientation as
-// it stands, on the area of its printable area.
+// it stands, on the area of its printable area (the whole area less the footer's strip at its
+// foot), and the page's footer below it.
 void printDrawing(QPrinter& printer, const Drawing& drawing, PageArea area);
 
 struct PictureLayout {

@@ -7,18 +7,24 @@
 #include "ui/grid/grid_printer.h"
 
 #include <QLabel>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace flowmar {
 
 CFanDatabase::CFanDatabase(CFanDatabaseDoc& document, QWidget* parent)
-    : QWidget(parent), m_document(document), m_grid(new GridControl), m_caption(new QLabel) {
+    : QWidget(parent), m_document(document), m_panes(new QSplitter(Qt::Vertical)),
+      m_grid(new GridControl), m_caption(new QLabel) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_grid, 1);
+    m_panes->setChildrenCollapsible(false);
+    m_panes->addWidget(m_grid);
+    layout->addWidget(m_panes, 1);
     auto* status = new QStatusBar;
     status->setSizeGripEnabled(false);
     m_caption->setText(statusCaption());
@@ -47,10 +53,33 @@ QSize CFanDatabase::sizeHint() const {
     return hint;
 }
 
+void CFanDatabase::toggleSplit() {
+    if (m_second != nullptr) {
+        delete m_second;
+        m_second = nullptr;
+        m_grid->setFocus();
+        return;
+    }
+    m_second = new GridControl;
+    fill(*m_second);
+    m_panes->addWidget(m_second);
+    // Two panes of equal height, whatever the first had.
+    const int half = std::max(1, m_panes->height() / 2);
+    m_panes->setSizes({half, half});
+    m_second->setFocus();
+}
+
 void CFanDatabase::refill() {
-    m_grid->setUndoRecording(false);
-    m_grid->setContent(fanDatabaseGrid(m_document));
-    m_grid->setUndoRecording(true);
+    fill(*m_grid);
+    if (m_second != nullptr) {
+        fill(*m_second);
+    }
+}
+
+void CFanDatabase::fill(GridControl& grid) {
+    grid.setUndoRecording(false);
+    grid.setContent(fanDatabaseGrid(m_document));
+    grid.setUndoRecording(true);
 }
 
 bool CFanDatabase::print(QPrinter& printer) const {

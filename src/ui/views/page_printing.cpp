@@ -2,9 +2,11 @@
 
 #include "core/model/messages.h"
 #include "core/views/grid_page_plan.h"
+#include "core/views/page_footer.h"
 #include "ui/views/drawing_output.h"
 #include "ui/views/drawing_painter.h"
 #include "ui/views/duct_view.h"
+#include "ui/views/page_footer_painter.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -15,11 +17,6 @@
 namespace flowmar {
 
 namespace {
-
-// The printable area in device pixels, where the painter's origin is.
-QRectF printableArea(const QPrinter& printer) {
-    return QRectF(0, 0, printer.width(), printer.height());
-}
 
 // A drawing whose unit has a physical size at that size from the top-left corner of the
 // printable area, any other stretched over the printable area.
@@ -35,7 +32,7 @@ bool printDrawingAtTrueSize(QPrinter& printer, const Drawing& drawing) {
                               extent.height() * printer.logicalDpiY() / unitsPerInch);
         paintDrawing(painter, drawing, trueSize, DrawingFit::Isotropic);
     } else {
-        paintDrawing(painter, drawing, printableArea(printer), DrawingFit::Anisotropic);
+        paintDrawing(painter, drawing, printerPageArea(printer), DrawingFit::Anisotropic);
     }
     return painter.end();
 }
@@ -44,10 +41,11 @@ bool printDrawingAtTrueSize(QPrinter& printer, const Drawing& drawing) {
 
 PageRect printablePageRect(const QPrinter& printer) {
     // Whole 0.1 mm, as a device context reports its printable extent in a metric mapping mode.
+    const QRectF area = printerPageArea(printer);
     const double width =
-        std::floor(printer.width() * kTenthMillimetresPerInch / std::max(1, printer.logicalDpiX()));
-    const double height = std::floor(printer.height() * kTenthMillimetresPerInch /
-                                     std::max(1, printer.logicalDpiY()));
+        std::floor(area.width() * kTenthMillimetresPerInch / std::max(1, printer.logicalDpiX()));
+    const double height =
+        std::floor(area.height() * kTenthMillimetresPerInch / std::max(1, printer.logicalDpiY()));
     return PageRect{0, 0, width, -height};
 }
 
@@ -61,8 +59,10 @@ bool printOnePage(QPrinter& printer, QPageLayout::Orientation orientation,
         return false;
     }
     const QtTextMetrics metrics(printer);
-    const Drawing page = layout(printablePageRect(printer), metrics);
-    paintDrawing(painter, page, printableArea(printer), DrawingFit::Isotropic);
+    const Drawing page = layout(pageAboveFooter(printablePageRect(printer)), metrics);
+    paintDrawing(painter, page, pageAboveFooter(printerPageArea(printer), printer.logicalDpiY()),
+                 DrawingFit::Isotropic);
+    paintPageFooter(painter, printer, 1, 1);
     return painter.end();
 }
 
@@ -74,15 +74,16 @@ bool printPages(QPrinter& printer, QPageLayout::Orientation orientation,
         return false;
     }
     const QtTextMetrics metrics(printer);
-    const std::vector<Drawing> pages = layout(printablePageRect(printer), metrics);
-    const GridPageRange range =
-        printedPageRange(printer.fromPage(), printer.toPage(), static_cast<int>(pages.size()));
-    for (int page = range.first; page <= range.last && page <= int(pages.size()); ++page) {
+    const std::vector<Drawing> pages = layout(pageAboveFooter(printablePageRect(printer)), metrics);
+    const int pageCount = static_cast<int>(pages.size());
+    const GridPageRange range = printedPageRange(printer.fromPage(), printer.toPage(), pageCount);
+    const QRectF content = pageAboveFooter(printerPageArea(printer), printer.logicalDpiY());
+    for (int page = range.first; page <= range.last && page <= pageCount; ++page) {
         if (page > range.first) {
             printer.newPage();
         }
-        paintDrawing(painter, pages[std::size_t(page - 1)], printableArea(printer),
-                     DrawingFit::Isotropic);
+        paintDrawing(painter, pages[std::size_t(page - 1)], content, DrawingFit::Isotropic);
+        paintPageFooter(painter, printer, page, pageCount);
     }
     return painter.end();
 }

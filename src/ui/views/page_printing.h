@@ -34,8 +34,9 @@ std::optional<std::string> whyPrintCannotStart(const QPrinter& printer);
 using PageLayout = std::function<Drawing(const PageRect& page, const TextMetrics& metrics)>;
 
 // Prints exactly one page in the given orientation: the layout's drawing, in 0.1 mm, at its true
-// size from the top-left corner of the printable area. False when the printer cannot start (an
-// output file that cannot be written, for example).
+// size from the top-left corner of the printable area, laid out in that area less the footer's
+// strip at its foot (core/views/page_footer.h), where "Page 1 of 1" and the rest are printed.
+// False when the printer cannot start (an output file that cannot be written, for example).
 bool printOnePage(QPrinter& printer, QPageLayout::Orientation orientation,
                   const PageLayout& layout);
 
@@ -44,7 +45,8 @@ using PagesLayout =
     std::function<std::vector<Drawing>(const PageRect& page, const TextMetrics& metrics)>;
 
 // Prints the pages of the printer's page range (every page when it has none) in the given
-// orientation, each as printOnePage prints its one. False when the printer cannot start.
+// orientation, each as printOnePage prints its one, its footer counting every page of the layout.
+// False when the printer cannot start.
 bool printPages(QPrinter& printer, QPageLayout::Orientation orientation, const PagesLayout& layout);
 
 // Prints the view to a PDF file at path, in the orientation it asks for, on the default paper

@@ -219,7 +219,7 @@ TEST(WindowList, EntriesNameTheModelAndNumberTheWindows) {
     EXPECT_EQ(frameCaption("Graph View", "boosters.dct *"), "Graph View — boosters.dct *");
 }
 
-TEST(WindowList, SplitWorksOnEveryDuctViewButTheFanCurveViewsFixedPanes) {
+TEST(WindowList, SplitWorksOnEveryViewButTheFanCurveViewsFixedPanes) {
     CommandContext context;
     EXPECT_FALSE(commandState(kSplit, context).enabled) << "nothing to split";
     context.document = ActiveDocument::DuctModel;
@@ -229,6 +229,9 @@ TEST(WindowList, SplitWorksOnEveryDuctViewButTheFanCurveViewsFixedPanes) {
     }
     context.activeView = kFanCurve;
     EXPECT_FALSE(commandState(kSplit, context).enabled);
+    context.document = ActiveDocument::FanDatabase;
+    context.activeView = templates::kFanDatabase;
+    EXPECT_TRUE(commandState(kSplit, context).enabled) << "a fan database's list splits in two";
 }
 
 } // namespace

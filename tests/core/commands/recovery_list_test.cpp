@@ -6,6 +6,7 @@
 #include "core/files/recovery_store.h"
 #include "core/model/flowmar_doc.h"
 #include "support/fake_ui_port.h"
+#include "support/local_zone.h"
 #include "support/models.h"
 #include "support/temp_folder.h"
 
@@ -28,25 +29,8 @@ namespace fs = std::filesystem;
 
 // The local time of the rows is UTC here, so the expected texts hold on any machine.
 class UtcTime : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) {
-            m_kept = tz;
-        }
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
-    }
-    void TearDown() override {
-        if (m_kept) {
-            ::setenv("TZ", m_kept->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-
 private:
-    std::optional<std::string> m_kept;
+    testing::LocalZone m_zone{"UTC"};
 };
 
 using RecoveryRows = UtcTime;

@@ -314,6 +314,31 @@ TEST(CommandLine, AFolderToPrintToIsRefusedAsTheCommandLineIsRead) {
     }
 }
 
+// Each name --print-view takes chooses its view's template; a name in another case is refused.
+TEST(CommandLine, PrintViewNamesEachPrintableView) {
+    const struct {
+        const char* name;
+        int templateId;
+    } rows[] = {
+        {"input", templates::kSummaryOfInput}, {"results", templates::kSummaryOfResults},
+        {"fan-input", templates::kFanInput},   {"fan-results", templates::kFanResults},
+        {"fan-curve", templates::kFanCurve},   {"graph", templates::kGraph},
+    };
+    for (const auto& row : rows) {
+        const CommandLine line = parseCommandLine(
+            {QStringLiteral("m.dct"), QStringLiteral("--print-to"), QStringLiteral("m.pdf"),
+             QStringLiteral("--print-view"), QString::fromUtf8(row.name)});
+        EXPECT_TRUE(line.valid) << row.name;
+        EXPECT_EQ(line.printView, row.templateId) << row.name;
+    }
+    const CommandLine wrong = parseCommandLine(
+        {QStringLiteral("m.dct"), QStringLiteral("--print-view"), QStringLiteral("Graph")});
+    EXPECT_FALSE(wrong.valid);
+    EXPECT_EQ(wrong.error, QStringLiteral("--print-view takes \"input\", \"results\", "
+                                          "\"fan-input\", \"fan-results\", \"fan-curve\" or "
+                                          "\"graph\"."));
+}
+
 // Qt aborts where its platform finds no display, so a run that opens no window starts offscreen
 // there; a window, a display or a platform the person chose is left to Qt.
 TEST(CommandLine, ARunWithoutAWindowNeedsNoDisplay) {

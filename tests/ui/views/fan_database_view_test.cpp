@@ -174,6 +174,52 @@ TEST_F(FanDatabaseWindow, FanCommandsActOnTheActiveDatabase) {
               "The units have been changed and the input data have been converted.");
 }
 
+// Window > Split puts a second pane of the same list below the first; a change of the database
+// reaches both; Split again goes back to one pane.
+TEST_F(FanDatabaseWindow, SplitShowsTheFansInTwoPanesThatFollowTheDatabase) {
+    ASSERT_TRUE(
+        frame.openFile(QString::fromStdString(testing::examplePath("fan-database.fdb").string())));
+    CFanDatabase* view = frame.activeDatabaseView();
+    ASSERT_NE(view, nullptr);
+    QAction* split = frame.commandAction(commands::kSplit);
+    ASSERT_NE(split, nullptr);
+    EXPECT_TRUE(split->isEnabled());
+    EXPECT_FALSE(view->isSplit());
+
+    split->trigger();
+    ASSERT_TRUE(view->isSplit());
+    GridControl* second = view->secondGrid();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisibleTo(view));
+    EXPECT_TRUE(view->grid().isVisibleTo(view)) << "the first pane stays";
+    EXPECT_NE(second, &view->grid());
+    ASSERT_EQ(second->rowCount(), 5);
+    for (int row = 0; row <= 5; ++row) {
+        for (int column = 1; column <= 4; ++column) {
+            EXPECT_EQ(second->shownText(row, column), view->grid().shownText(row, column))
+                << row << ", " << column;
+        }
+    }
+    EXPECT_EQ(second->shownText(5, 3), QStringLiteral("110 kW two-stage"));
+
+    int opened = 0;
+    whenOpen<CDialogFanNumber>(
+        [](CDialogFanNumber& dialog) {
+            retype(dialog.numberEdit(), QStringLiteral("5"));
+            clickOk(dialog);
+        },
+        opened);
+    frame.commandAction(commands::kDeleteFan)->trigger();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(view->grid().rowCount(), 4);
+    EXPECT_EQ(second->rowCount(), 4) << "the second pane follows the database too";
+
+    split->trigger();
+    EXPECT_FALSE(view->isSplit());
+    EXPECT_EQ(view->secondGrid(), nullptr);
+    EXPECT_EQ(view->findChildren<GridControl*>().size(), 1) << "the second pane is gone";
+}
+
 // Closing a modified database asks to save it by its title; Cancel keeps it open, Discard closes
 // it; closing one that is not modified asks nothing.
 TEST_F(FanDatabaseWindow, ClosingAModifiedDatabaseAsksToSaveIt) {

@@ -1,4 +1,5 @@
 #include "core/model/flowmar_doc.h"
+#include "core/views/page_footer.h"
 #include "support/example_models.h"
 #include "ui/views/form_id_view.h"
 #include "ui/views/form_results_view.h"
@@ -103,13 +104,15 @@ TEST(PrintOnePage, LaysOutThePrintableAreaInTenthMillimetresWithThePrintersMetri
         }));
     ASSERT_TRUE(laidOut.has_value());
     // A4 less the margins: 190 mm x 267 mm, the origin at its top-left corner, y up; exactly the
-    // device's printable pixels, which Qt rounds from points to within half a millimetre.
+    // device's printable pixels, which Qt rounds from points to within half a millimetre, less
+    // the footer's 7 mm strip at the foot.
     EXPECT_EQ(laidOut->left, 0);
     EXPECT_EQ(laidOut->top, 0);
     EXPECT_NEAR(laidOut->right, printer.width() * 254.0 / printer.logicalDpiX(), 1);
-    EXPECT_NEAR(laidOut->bottom, -printer.height() * 254.0 / printer.logicalDpiY(), 1);
+    EXPECT_NEAR(laidOut->bottom,
+                -printer.height() * 254.0 / printer.logicalDpiY() + kPageFooterHeight, 1);
     EXPECT_NEAR(laidOut->right, 1900, 5);
-    EXPECT_NEAR(laidOut->bottom, -2670, 5);
+    EXPECT_NEAR(laidOut->bottom, -2600, 5);
     // 10 points of Liberation Sans: a cell of 1.15 em, about 4 mm.
     ASSERT_TRUE(lineHeight.has_value());
     EXPECT_NEAR(*lineHeight, 39, 1);
