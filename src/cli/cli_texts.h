@@ -90,6 +90,18 @@ require  Opens the model as run does and prints the air its heading needs from t
            --rules FILE          add the rule sets of FILE to the shipped ones
            --json                print one JSON object instead
          Exit status 2 for a model without requirement inputs.
+uncertainty
+         Opens the model as run does, then runs Execute on --samples copies of it (default 1000)
+         with its least known inputs drawn by Latin hypercube from --seed, and prints the face and
+         fan-end quantities' mean, standard deviation and 5th, 50th and 95th percentiles, the
+         probability of meeting the required face quantity, and each input's swing alone.
+           --spread NAME=P%      leakage (log-normal), friction, density, length (normal; P the
+                                 coefficient of variation) or fan-pressure (± P, two standard
+                                 deviations, one draw per fan); repeat for several
+           --require-face Q      the required face quantity (m³/s)
+           --jobs N              samples at once (default one per core)
+           --json                print one JSON object instead
+         Exit status 1 when some sample stopped.
 --version
          Prints the program's version.
 
@@ -244,5 +256,18 @@ inline constexpr std::string_view kCliRequire =
 inline constexpr std::string_view kCliRules = "add the rule sets of this file to the shipped ones";
 inline constexpr std::string_view kCliRequireJson = "print one JSON object instead";
 inline constexpr std::string_view kRequireNeedsModel = "require needs a model.";
+
+// uncertainty.
+inline constexpr std::string_view kCliUncertainty =
+    "Runs Execute on many copies of the model with leakage, friction, fan pressure, density and "
+    "length drawn from their spreads, and prints how sure the face quantity is.";
+inline constexpr std::string_view kCliSpread =
+    "an input and its spread in percent: leakage, friction, density or length (coefficient of "
+    "variation), fan-pressure (± tolerance, two standard deviations)";
+inline constexpr std::string_view kCliSamples = "how many samples (default 1000)";
+inline constexpr std::string_view kCliSeed = "the seed of the draws (default 1)";
+inline constexpr std::string_view kCliSampleJobs =
+    "samples run at once (default: one per core); the numbers are the same for any number";
+inline constexpr std::string_view kUncertaintyNeedsModel = "uncertainty needs a model.";
 
 } // namespace flowmar::cli_texts

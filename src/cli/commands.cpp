@@ -8,6 +8,7 @@
 #include "cli/require_command.h"
 #include "cli/run_command.h"
 #include "cli/study_command.h"
+#include "cli/uncertainty_command.h"
 #include "core/commands/stream_port.h"
 
 #include <iostream>
@@ -28,6 +29,7 @@ constexpr Command kCommands[] = {
     {"new", cli_texts::kCliNew, newCommand},
     {"study", cli_texts::kCliStudy, studyCommand},
     {"require", cli_texts::kCliRequire, requireCommand},
+    {"uncertainty", cli_texts::kCliUncertainty, uncertaintyCommand},
 };
 
 const Command* commandNamed(std::string_view name) {

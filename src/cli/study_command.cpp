@@ -3,15 +3,14 @@
 #include "cli/call.h"
 #include "cli/cli_texts.h"
 #include "cli/exit_codes.h"
+#include "cli/face_requirement.h"
 #include "cli/graph_command.h"
 #include "cli/output_guard.h"
-#include "core/analysis/required_face.h"
 #include "core/analysis/study.h"
 #include "core/analysis/study_chart.h"
 #include "core/analysis/study_report.h"
 #include "core/commands/open_documents.h"
 #include "core/commands/stream_port.h"
-#include "core/files/rule_set_json.h"
 #include "core/model/flowmar_doc.h"
 #include "core/views/svg_painter.h"
 
@@ -89,10 +88,7 @@ int runStudyCommand(const StudyOptions& options, StreamPort& port, std::ostream&
         return kExitUsage;
     }
     const CFlowmarDoc& doc = *opened.document->model;
-    DesignCriteria commandLine;
-    commandLine.requiredFaceQuantity = options.requireFace;
-    request.requiredFaceQuantity =
-        resolveCriteria(commandLine, doc, {}, RuleSetLibrary(shippedRuleSets())).face.quantity;
+    request.requiredFaceQuantity = requiredFaceOf(doc, options.requireFace);
     if (const std::optional<StudyRefusal> refused = checkStudy(doc, request)) {
         err << refused->message << '\n';
         return kExitUsage;

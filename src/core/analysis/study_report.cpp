@@ -116,20 +116,11 @@ void ranValue(JsonStream& json, JsonKey name, bool ran, double x) {
     }
 }
 
-void optionalValue(JsonStream& json, JsonKey name, const std::optional<double>& x) {
-    json.key(name);
-    if (x) {
-        json.value(*x);
-    } else {
-        json.null();
-    }
-}
-
 void writeStep(JsonStream& json, const StudyStep& step) {
     const bool ran = step.status != SolutionStatus::Stopped;
     json.beginObject();
     json.key("value").value(step.value);
-    optionalValue(json, "value2", step.value2);
+    json.key("value2").value(step.value2);
     json.key("status").value(statusName(step.status));
     json.key("messages").value(step.messages);
     json.key("iterationCount").value(step.iterationCount);
@@ -172,8 +163,8 @@ void writeCrossing(JsonStream& json, const StudyResult& result, const StudyReque
         json.beginArray();
         for (const StudyCrossing& crossing : result.crossings) {
             json.beginObject();
-            optionalValue(json, "value2", crossing.value2);
-            optionalValue(json, "value", crossing.value);
+            json.key("value2").value(crossing.value2);
+            json.key("value").value(crossing.value);
             json.endObject();
         }
         json.endArray();

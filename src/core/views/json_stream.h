@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,10 @@ public:
     JsonStream& value(std::string_view text);
     JsonStream& value(const char* text) { return value(std::string_view(text)); }
     JsonStream& null();
+    // The number, or null for none.
+    JsonStream& value(const std::optional<double>& number) {
+        return number ? value(*number) : null();
+    }
 
     // A whole array of texts.
     JsonStream& value(const std::vector<std::string>& texts);

@@ -1,0 +1,106 @@
+#include "cli/uncertainty_command.h"
+
+#include "cli/call.h"
+#include "cli/cli_texts.h"
+#include "cli/exit_codes.h"
+#include "cli/face_requirement.h"
+#include "core/analysis/uncertainty.h"
+#include "core/analysis/uncertainty_report.h"
+#include "core/commands/open_documents.h"
+#include "core/commands/stream_port.h"
+#include "core/model/flowmar_doc.h"
+
+#include <optional>
+#include <ostream>
+#include <thread>
+#include <variant>
+
+namespace flowmar::cli {
+
+namespace {
+
+constexpr int kMostJobs = 256;
+
+struct UncertaintyOptions {
+    std::string model;
+    std::vector<std::string> spreads;
+    int samples = 1000;
+    std::uint64_t seed = 1;
+    std::optional<double> requireFace;
+    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    bool json = false;
+    bool pretty = false;
+};
+
+} // namespace
+
+int uncertaintyCommand(const Command& command, const std::vector<std::string>& args,
+                       const CommandStreams& io) {
+    UncertaintyOptions options;
+    Call call(command);
+    CLI::App& app = call.app();
+    // One value per --spread, so that the model may follow it.
+    app.add_option("--spread", options.spreads, std::string(cli_texts::kCliSpread))
+        ->type_name("NAME=PERCENT")
+        ->allow_extra_args(false);
+    app.add_option("--samples", options.samples, std::string(cli_texts::kCliSamples))
+        ->type_name("N");
+    app.add_option("--seed", options.seed, std::string(cli_texts::kCliSeed))->type_name("S");
+    app.add_option("--require-face", options.requireFace,
+                   std::string(cli_texts::kCliStudyRequireFace))
+        ->type_name("Q");
+    call.check(app.add_option("--jobs", options.jobs, std::string(cli_texts::kCliSampleJobs))
+                   ->type_name("N"),
+               [](const std::string& value) {
+                   return checkWholeNumber(value, 1, kMostJobs,
+                                           cli_texts::jobsOutOfRange(value, kMostJobs));
+               });
+    app.add_flag("--json", options.json, std::string(cli_texts::kCliJson));
+    app.add_flag("--pretty", options.pretty, std::string(cli_texts::kCliPretty));
+    app.add_option("MODEL", options.model, std::string(cli_texts::kCliStudyModel));
+    if (const Call::Outcome parsed = call.parse(args, io.out, io.err);
+        parsed != Call::Outcome::Parsed) {
+        return statusOf(parsed);
+    }
+    if (options.model.empty()) {
+        return call.refuse(io.err, cli_texts::kUncertaintyNeedsModel);
+    }
+    if (options.pretty && !options.json) {
+        return call.refuse(io.err, cli_texts::kPrettyNeedsJson);
+    }
+    UncertaintyRequest request;
+    request.samples = options.samples;
+    request.seed = options.seed;
+    for (const std::string& text : options.spreads) {
+        const auto parsed = parseSpread(text);
+        if (const auto* fault = std::get_if<std::string>(&parsed)) {
+            return call.refuse(io.err, *fault);
+        }
+        const auto [input, spread] = std::get<std::pair<UncertainInput, double>>(parsed);
+        request.spreads.set(input, spread);
+    }
+
+    OpenDocuments documents(io.port, false); // read and run copies: no Undo, no modified mark
+    const OpenDocuments::Opened opened =
+        documents.open(options.model, {}, OpenDocuments::Accept::DuctModel);
+    io.port.takeMessages();
+    if (opened.document == nullptr) {
+        return kExitUsage;
+    }
+    const CFlowmarDoc& doc = *opened.document->model;
+    request.requiredFaceQuantity = requiredFaceOf(doc, options.requireFace);
+    if (const std::optional<std::string> fault = checkUncertainty(request)) {
+        io.err << *fault << '\n';
+        return kExitUsage;
+    }
+    const UncertaintyResult result = uncertainty(doc, request, nullptr, options.jobs);
+    if (options.json) {
+        writeUncertaintyJson(io.out, result, options.pretty ? 2 : -1);
+        io.out << '\n';
+    } else {
+        io.out << uncertaintyText(result, request);
+    }
+    return result.stopped > 0 ? kExitStopped : kExitOk;
+}
+
+} // namespace flowmar::cli
