@@ -23,7 +23,7 @@ struct PageFooter {
 
 // The strip's height in 0.1 mm: a rule, a line of kPageFooterFont and room under it.
 inline constexpr double kPageFooterHeight = 70;
-inline constexpr Font kPageFooterFont{8, "Arial", false};
+inline const Font kPageFooterFont{8, "Arial", false};
 
 // The footer's texts for page of pages printed at printedAt. documentName loses a trailing
 // " *" (the mark of a modified document in its title) and surrounding blanks. page is at least 1
