@@ -1,5 +1,6 @@
 #include "core/analysis/study.h"
 
+#include "core/analysis/parallel_indices.h"
 #include "core/analysis/study_chart.h"
 #include "core/engine/execute.h"
 #include "core/model/flowmar_doc.h"
@@ -14,7 +15,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -292,16 +292,6 @@ std::optional<double> findCrossing(const CFlowmarDoc& doc, const StudyRequest& r
     return std::nullopt;
 }
 
-// Runs work() on `workers` threads, this one among them, and returns when all have finished.
-template <typename Work>
-void runOnThreads(unsigned workers, const Work& work) {
-    std::vector<std::jthread> pool;
-    for (unsigned t = 1; t < workers; ++t) {
-        pool.emplace_back(work);
-    }
-    work();
-}
-
 bool cancelled(const StudyControl* control) {
     return control != nullptr && control->cancel.load();
 }
@@ -474,26 +464,21 @@ StudyResult runStudy(const CFlowmarDoc& doc, const StudyRequest& request, StudyC
     const int secondSteps = request.second ? std::max(request.second->steps, 1) : 1;
     const int total = firstSteps * secondSteps;
     result.steps.resize(static_cast<std::size_t>(total));
-    const unsigned cores =
-        threads != 0 ? threads : std::max(std::thread::hardware_concurrency(), 1U);
+    const unsigned cores = threadsToUse(threads);
+    const auto stop = [control] { return cancelled(control); };
 
-    // Every step is independent (a fresh copy of the model), so any thread may take any step and
-    // the results land where a serial run would put them.
-    std::atomic<int> next{0};
-    runOnThreads(std::min(cores, static_cast<unsigned>(total)), [&] {
-        for (int k = next.fetch_add(1); k < total && !cancelled(control); k = next.fetch_add(1)) {
-            const int i = k % firstSteps;
-            const std::optional<double> value2 =
-                request.second ? std::optional(request.second->value(k / firstSteps))
-                               : std::nullopt;
-            if (control != nullptr) {
-                control->executes.fetch_add(1);
-            }
-            result.steps[static_cast<std::size_t>(k)] =
-                runStudyStep(doc, request, request.first.value(i), value2);
-            if (control != nullptr) {
-                control->done.fetch_add(1);
-            }
+    // Every step is independent (a fresh copy of the model), so any thread may take any step.
+    forEachIndexInParallel(total, cores, stop, [&](int k) {
+        const int i = k % firstSteps;
+        const std::optional<double> value2 =
+            request.second ? std::optional(request.second->value(k / firstSteps)) : std::nullopt;
+        if (control != nullptr) {
+            control->executes.fetch_add(1);
+        }
+        result.steps[static_cast<std::size_t>(k)] =
+            runStudyStep(doc, request, request.first.value(i), value2);
+        if (control != nullptr) {
+            control->done.fetch_add(1);
         }
     });
     if (cancelled(control)) {
@@ -509,18 +494,13 @@ StudyResult runStudy(const CFlowmarDoc& doc, const StudyRequest& request, StudyC
     }
     if (request.requiredFaceQuantity) {
         // Each crossing searches its own sweep, so the sweeps share the threads as the steps did.
-        std::atomic<int> nextSweep{0};
-        runOnThreads(std::min(cores, static_cast<unsigned>(secondSteps)), [&] {
-            for (int j = nextSweep.fetch_add(1); j < secondSteps && !cancelled(control);
-                 j = nextSweep.fetch_add(1)) {
-                StudyCrossing& crossing = result.crossings[static_cast<std::size_t>(j)];
-                crossing.value =
-                    findCrossing(doc, request, crossing.value2,
-                                 &result.steps[static_cast<std::size_t>(j * firstSteps)],
-                                 firstSteps, *request.requiredFaceQuantity, control);
-                if (control != nullptr) {
-                    control->done.fetch_add(1);
-                }
+        forEachIndexInParallel(secondSteps, cores, stop, [&](int j) {
+            StudyCrossing& crossing = result.crossings[static_cast<std::size_t>(j)];
+            crossing.value = findCrossing(doc, request, crossing.value2,
+                                          &result.steps[static_cast<std::size_t>(j * firstSteps)],
+                                          firstSteps, *request.requiredFaceQuantity, control);
+            if (control != nullptr) {
+                control->done.fetch_add(1);
             }
         });
     }

@@ -1,5 +1,6 @@
 #include "core/analysis/uncertainty.h"
 
+#include "core/analysis/parallel_indices.h"
 #include "core/engine/execute.h"
 #include "core/model/flowmar_doc.h"
 #include "core/views/summary_conditions.h"
@@ -12,7 +13,6 @@
 #include <numbers>
 #include <numeric>
 #include <random>
-#include <thread>
 
 namespace flowmar {
 
@@ -141,26 +141,15 @@ SampleOutcome solve(CFlowmarDoc& copy) {
     return outcome;
 }
 
-// Runs work(i) for i in 0..count-1 on `threads` threads; each i once, results by index.
-template <typename Work>
-void runEach(int count, unsigned threads, const Work& work, UncertaintyControl* control) {
-    std::atomic<int> next{0};
-    const auto worker = [&] {
-        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
-            if (control != nullptr && control->cancel.load()) {
-                return;
-            }
-            work(i);
-            if (control != nullptr) {
-                control->done.fetch_add(1);
-            }
-        }
-    };
-    std::vector<std::jthread> pool;
-    for (unsigned t = 1; t < std::min(threads, static_cast<unsigned>(std::max(count, 1))); ++t) {
-        pool.emplace_back(worker);
+bool cancelled(const UncertaintyControl* control) {
+    return control != nullptr && control->cancel.load();
+}
+
+// One piece of work done: the progress moves on.
+void count(UncertaintyControl* control) {
+    if (control != nullptr) {
+        control->done.fetch_add(1);
     }
-    worker();
 }
 
 constexpr double kTenthPercentile = -1.2815515655446004;
@@ -309,19 +298,17 @@ int uncertaintyWork(const UncertaintyRequest& request) {
 UncertaintyResult uncertainty(const CFlowmarDoc& doc, const UncertaintyRequest& request,
                               UncertaintyControl* control, unsigned threads) {
     UncertaintyResult result;
-    const unsigned cores =
-        threads != 0 ? threads : std::max(std::thread::hardware_concurrency(), 1U);
+    const unsigned cores = threadsToUse(threads);
+    const auto stop = [control] { return cancelled(control); };
     const UncertaintyDraws draws =
         latinHypercubeDraws(request.samples, fanCount(doc), request.seed);
     std::vector<SampleOutcome> outcomes(static_cast<std::size_t>(draws.samples));
-    runEach(
-        draws.samples, cores,
-        [&](int i) {
-            CFlowmarDoc copy = doc;
-            applyUncertainDraws(copy, request.spreads, draws, i);
-            outcomes[static_cast<std::size_t>(i)] = solve(copy);
-        },
-        control);
+    forEachIndexInParallel(draws.samples, cores, stop, [&](int i) {
+        CFlowmarDoc copy = doc;
+        applyUncertainDraws(copy, request.spreads, draws, i);
+        outcomes[static_cast<std::size_t>(i)] = solve(copy);
+        count(control);
+    });
 
     // Each input alone at its 10th and 90th percentile: two runs per input with a spread.
     std::vector<UncertainInput> varied;
@@ -331,23 +318,21 @@ UncertaintyResult uncertainty(const CFlowmarDoc& doc, const UncertaintyRequest& 
         }
     }
     std::vector<SampleOutcome> ends(2 * varied.size());
-    runEach(
-        static_cast<int>(ends.size()), cores,
-        [&](int i) {
-            UncertaintySpreads alone;
-            const UncertainInput input = varied[static_cast<std::size_t>(i / 2)];
-            alone.set(input, request.spreads.of(input));
-            UncertaintyDraws at;
-            at.samples = 1;
-            at.columns = kUncertainInputCount - 1 + fanCount(doc);
-            at.z.assign(static_cast<std::size_t>(at.columns),
-                        i % 2 == 0 ? kTenthPercentile : -kTenthPercentile);
-            CFlowmarDoc copy = doc;
-            applyUncertainDraws(copy, alone, at, 0);
-            ends[static_cast<std::size_t>(i)] = solve(copy);
-        },
-        control);
-    if (control != nullptr && control->cancel.load()) {
+    forEachIndexInParallel(static_cast<int>(ends.size()), cores, stop, [&](int i) {
+        UncertaintySpreads alone;
+        const UncertainInput input = varied[static_cast<std::size_t>(i / 2)];
+        alone.set(input, request.spreads.of(input));
+        UncertaintyDraws at;
+        at.samples = 1;
+        at.columns = kUncertainInputCount - 1 + fanCount(doc);
+        at.z.assign(static_cast<std::size_t>(at.columns),
+                    i % 2 == 0 ? kTenthPercentile : -kTenthPercentile);
+        CFlowmarDoc copy = doc;
+        applyUncertainDraws(copy, alone, at, 0);
+        ends[static_cast<std::size_t>(i)] = solve(copy);
+        count(control);
+    });
+    if (cancelled(control)) {
         result.cancelled = true;
         return result;
     }
