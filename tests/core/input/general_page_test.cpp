@@ -42,6 +42,20 @@ TEST(GeneralPage, OpensWithTheValuesInTheUnitSystemsFormats) {
     EXPECT_EQ(imperial.executionModeSelection(), -1) << "a mode that is no entry selects none";
 }
 
+// A density shown with fewer digits than it holds comes back whole when its box is not touched:
+// OK on an unchanged page stores the model's own number.
+TEST(GeneralPage, AnUntouchedDensityGivesBackEveryDigit) {
+    DuctDetailsValues values = generalValues(kSI);
+    values.airDensity = 1.23456789;
+    GeneralPage page(values);
+    page.open();
+    EXPECT_EQ(page.airDensityText(), "1.23");
+    ASSERT_EQ(page.leave(), std::nullopt);
+    DuctDetailsValues stored = generalValues(kSI);
+    page.storeInto(stored);
+    EXPECT_EQ(stored.airDensity, 1.23456789);
+}
+
 struct LeaveCase {
     const char* why;
     int unitSystem;
