@@ -228,4 +228,54 @@ std::string studyCsv(const StudyResult& result) {
     return csv;
 }
 
+Workbook studyWorkbook(const StudyResult& result, const StudyRequest& request) {
+    WorkbookRow headings{header(request.first)};
+    if (request.second) {
+        headings.emplace_back(header(*request.second));
+    }
+    for (const char* name :
+         {"Status", "Iterations", "Face Quantity (m³/s)", "Fan-End Quantity (m³/s)",
+          "Booster Pressure (kPa)", "Min Static Pressure (Pa)", "At (m)",
+          "Max Static Pressure (Pa)", "At (m)"}) {
+        headings.emplace_back(name);
+    }
+    WorkbookSheet steps{"Study", {std::move(headings)}};
+    for (const StudyStep& step : result.steps) {
+        WorkbookRow row{step.value};
+        if (request.second) {
+            row.push_back(step.value2 ? WorkbookCell(*step.value2) : WorkbookCell());
+        }
+        row.emplace_back(statusName(step.status));
+        if (step.status != SolutionStatus::Stopped) {
+            row.insert(row.end(), {static_cast<double>(step.iterationCount), step.faceQuantity,
+                                   step.fanEndQuantity, step.boosterPressure,
+                                   step.minStaticPressure, step.minStaticPressureAt,
+                                   step.maxStaticPressure, step.maxStaticPressureAt});
+        }
+        steps.rows.push_back(std::move(row));
+    }
+    Workbook book;
+    book.sheets.push_back(std::move(steps));
+    if (request.requiredFaceQuantity) {
+        WorkbookRow crossingHeadings;
+        if (request.second) {
+            crossingHeadings.emplace_back(header(*request.second));
+        }
+        crossingHeadings.emplace_back("Required Face Quantity (m³/s)");
+        crossingHeadings.emplace_back("Crossing: " + header(request.first));
+        WorkbookSheet crossings{"Crossings", {std::move(crossingHeadings)}};
+        for (const StudyCrossing& crossing : result.crossings) {
+            WorkbookRow row;
+            if (request.second) {
+                row.push_back(crossing.value2 ? WorkbookCell(*crossing.value2) : WorkbookCell());
+            }
+            row.emplace_back(*request.requiredFaceQuantity);
+            row.push_back(crossing.value ? WorkbookCell(*crossing.value) : WorkbookCell());
+            crossings.rows.push_back(std::move(row));
+        }
+        book.sheets.push_back(std::move(crossings));
+    }
+    return book;
+}
+
 } // namespace flowmar

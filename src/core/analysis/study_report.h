@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/analysis/study.h"
+#include "core/files/workbook_file.h"
 
 #include <iosfwd>
 #include <string>
@@ -22,5 +23,9 @@ void writeStudyJson(std::ostream& out, std::string_view file, const StudyResult&
 // A header line and a row per step (value and value2 as the JSON names them); the numbers read
 // back to the same doubles.
 std::string studyCsv(const StudyResult& result);
+
+// The table's columns as a workbook sheet "Study", a row per step with numbers as numbers; with a
+// requirement a second sheet "Crossings" holds where the face quantity crosses it.
+Workbook studyWorkbook(const StudyResult& result, const StudyRequest& request);
 
 } // namespace flowmar
