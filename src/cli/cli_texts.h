@@ -15,8 +15,8 @@ namespace flowmar::cli_texts {
 // flowmar-cli --help, printed also after an unknown command; a command's synopsis lines in it are
 // the usage printed after a wrong call of that command, each followed by kSeeHelp.
 inline constexpr std::string_view kCommandLineHelp = R"(Usage:
-  flowmar-cli run [--units si|imperial] [--json [--pretty]] [--csv FILE] [--jobs N] [CHECKS]
-                  MODEL...
+  flowmar-cli run [--units si|imperial] [--json [--pretty]] [--csv FILE] [--xlsx FILE]
+                  [--jobs N] [CHECKS] MODEL...
   flowmar-cli run --report fans [--units si|imperial] [--jobs N] MODEL...
   flowmar-cli graph [--width W] [--height H] [--units si|imperial] [--velocity]
                     [--no-OPTION...] MODEL -o FILE.svg
@@ -26,8 +26,9 @@ inline constexpr std::string_view kCommandLineHelp = R"(Usage:
   flowmar-cli convert IN OUT
   flowmar-cli new [--imperial] [--force] OUT
   flowmar-cli study --vary NAME=FROM:TO:STEPS [--vary2 NAME=FROM:TO:STEPS] [--require-face Q]
-                    [--json [--pretty]] [--csv FILE] [--svg FILE] MODEL
+                    [--json [--pretty]] [--csv FILE] [--svg FILE] [--xlsx FILE] MODEL
   flowmar-cli require [--rules FILE] [--json] MODEL
+  flowmar-cli compare [--json [--pretty]] [--xlsx FILE] A B
   flowmar-cli COMMAND --help
   flowmar-cli --help
   flowmar-cli --version
@@ -40,6 +41,8 @@ run      Opens each model (.dct or .json) as the program's Open does: reads it, 
            --json                print one JSON object per model instead of the reports
            --pretty              with --json: indent each object over several lines
            --csv FILE            write the segment table of the (single) model as CSV
+           --xlsx FILE           write a workbook: a sheet of summaries with a row per model
+                                 and a sheet of segments per model
            --report fans         after the summaries, the text of the Fan Input and the Fan
                                  Results reports
            --jobs N              run N models at once (default: one per core); each model's
@@ -80,6 +83,7 @@ study    Opens the model as run does, then runs Execute on a copy of it for ever
            --require-face Q      find where the face quantity crosses Q m³/s
            --json                print one JSON object with every step instead of the table
            --csv FILE            write the steps as CSV;  --svg FILE  write the chart as SVG
+           --xlsx FILE           write the steps (and crossings) as a workbook
          Exit status 0 when every step ran to results, 1 when some step stopped, 2 for a range
          or model that makes no study.
 require  Opens the model as run does and prints the air its heading needs from the inputs of
@@ -102,6 +106,14 @@ uncertainty
            --jobs N              samples at once (default one per core)
            --json                print one JSON object instead
          Exit status 1 when some sample stopped.
+compare  Opens the models A and B as run does and prints every input in which they differ
+         (its name, its key as study names it, its value in A and in B), then their results
+         side by side: face and fan-end quantity, each fan's quantity, pressure, efficiency and
+         input power, the total input power, with the difference and its percentage; then the
+         design checks of each. Fans are paired by number. Values are in the units of A.
+           --json                print one JSON object {inputs, results, checks} instead
+           --xlsx FILE           also write the comparison as a workbook
+         Exit status 0 when both ran to results, else as run for the worse of the two.
 --version
          Prints the program's version.
 
@@ -126,6 +138,9 @@ inline constexpr std::string_view kCliUnits = "Show the reports in si or imperia
 inline constexpr std::string_view kCliJson = "Print one JSON object per model instead";
 inline constexpr std::string_view kCliPretty = "With --json: indent each object";
 inline constexpr std::string_view kStandardInput = "standard input";
+inline constexpr std::string_view kCliXlsx = "Write the results as a workbook (.xlsx)";
+inline constexpr std::string_view kWorkbookNotToStandardOutput =
+    "--xlsx writes a file: standard output takes no workbook.";
 // An output of the command line that would land on a model, a fan database or an input of the
 // same call: nothing is written.
 std::string outputIsAnInput(std::string_view option, std::string_view file);
@@ -269,5 +284,12 @@ inline constexpr std::string_view kCliSeed = "the seed of the draws (default 1)"
 inline constexpr std::string_view kCliSampleJobs =
     "samples run at once (default: one per core); the numbers are the same for any number";
 inline constexpr std::string_view kUncertaintyNeedsModel = "uncertainty needs a model.";
+
+// compare.
+inline constexpr std::string_view kCliCompare =
+    "Prints the inputs in which two models differ and their results side by side.";
+inline constexpr std::string_view kCliCompareA = "the first model (.dct or .json), A";
+inline constexpr std::string_view kCliCompareB = "the second model, B";
+inline constexpr std::string_view kCompareNeedsTwoModels = "compare needs two models, A and B.";
 
 } // namespace flowmar::cli_texts

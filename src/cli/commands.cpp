@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/cli_texts.h"
+#include "cli/compare_command.h"
 #include "cli/convert_command.h"
 #include "cli/graph_command.h"
 #include "cli/new_command.h"
@@ -30,6 +31,7 @@ constexpr Command kCommands[] = {
     {"study", cli_texts::kCliStudy, studyCommand},
     {"require", cli_texts::kCliRequire, requireCommand},
     {"uncertainty", cli_texts::kCliUncertainty, uncertaintyCommand},
+    {"compare", cli_texts::kCliCompare, compareCommand},
 };
 
 const Command* commandNamed(std::string_view name) {

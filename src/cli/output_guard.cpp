@@ -5,6 +5,7 @@
 #include "core/files/atomic_file.h"
 #include "core/files/model_file.h"
 #include "core/files/output_target.h"
+#include "core/files/workbook_file.h"
 #include "core/model/output_texts.h"
 
 #include <cerrno>
@@ -67,6 +68,23 @@ bool writeText(const std::string& path, const std::string& text,
         return true;
     }
     return writeTextFile(path, text, inputs, err);
+}
+
+std::string workbookFault(const std::string& output, const std::vector<std::string>& inputs) {
+    if (output == kStandardStream) {
+        return std::string(cli_texts::kWorkbookNotToStandardOutput);
+    }
+    return outputFault("--xlsx", output, inputs, false);
+}
+
+bool writeWorkbookFile(const std::string& path, const Workbook& book,
+                       const std::vector<std::string>& inputs, std::ostream& err) {
+    const FileStatus written = writeWorkbook(path, book, {pathsOf(inputs), {}});
+    if (!written.ok()) {
+        err << written.error << '\n';
+        return false;
+    }
+    return true;
 }
 
 int finishOutput(int status, std::ostream& out, std::ostream& err) {

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace flowmar {
+struct Workbook;
+}
+
 namespace flowmar::cli {
 
 // "-" is standard output, never a file.
@@ -27,6 +31,15 @@ bool writeTextFile(const std::string& path, const std::string& text,
 // The same, but "-" writes the text to out, whose failure finishOutput reports.
 bool writeText(const std::string& path, const std::string& text,
                const std::vector<std::string>& inputs, std::ostream& out, std::ostream& err);
+
+// The fault of writing a workbook (--xlsx) when the call reads inputs: as outputFault, and never
+// to standard output, which is for text.
+std::string workbookFault(const std::string& output, const std::vector<std::string>& inputs);
+
+// Writes the workbook through the core's atomic writer, never over one of inputs; false after
+// telling err why.
+bool writeWorkbookFile(const std::string& path, const Workbook& book,
+                       const std::vector<std::string>& inputs, std::ostream& err);
 
 // The exit status of a call that ended with status and wrote its standard output to out: out is
 // flushed, and when anything written there did not arrive the status is kExitUsage, after a

@@ -23,6 +23,7 @@
 #include "core/views/fan_results.h"
 #include "core/views/json_stream.h"
 #include "core/views/results_json.h"
+#include "core/views/results_workbook.h"
 #include "core/views/summary_input_report.h"
 #include "core/views/summary_results_report.h"
 
@@ -43,7 +44,8 @@ struct RunOptions {
     bool json = false;
     bool pretty = false;
     std::string csvFile;
-    std::string report; // "fans" for the fan reports
+    std::string xlsxFile; // empty: none
+    std::string report;   // "fans" for the fan reports
     // Models run at once: one per core unless told.
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::string> models;
@@ -72,7 +74,13 @@ std::string checkRunOptions(const RunOptions& options) {
         return std::string(cli_texts::kCsvNotToStandardOutput);
     }
     if (!options.csvFile.empty()) {
-        return outputFault("--csv", options.csvFile, options.models, false);
+        if (std::string fault = outputFault("--csv", options.csvFile, options.models, false);
+            !fault.empty()) {
+            return fault;
+        }
+    }
+    if (!options.xlsxFile.empty()) {
+        return workbookFault(options.xlsxFile, options.models);
     }
     return {};
 }
@@ -91,6 +99,11 @@ void defineRun(Call& call, RunOptions& options) {
                    ->type_name("FILE"),
                [](const std::string& value) {
                    return value.empty() ? cli_texts::optionNeedsValue("--csv") : std::string();
+               });
+    call.check(app.add_option("--xlsx", options.xlsxFile, std::string(cli_texts::kCliXlsx))
+                   ->type_name("FILE"),
+               [](const std::string& value) {
+                   return value.empty() ? cli_texts::optionNeedsValue("--xlsx") : std::string();
                });
     call.check(app.add_option("--report", options.report, std::string(cli_texts::kCliReport))
                    ->type_name("fans"),
@@ -152,6 +165,7 @@ struct ModelOutput {
     std::string out;
     std::string err;
     int exitStatus = kExitOk;
+    std::optional<RunWorkbookPart> workbook; // with --xlsx
 };
 
 ModelOutput runModel(const RunOptions& options, std::size_t m, std::istream& in) {
@@ -182,6 +196,9 @@ ModelOutput runModel(const RunOptions& options, std::size_t m, std::istream& in)
     }
     // Indented, a changed value is one changed line of a diff.
     const int indent = options.pretty ? 2 : -1;
+    if (!options.xlsxFile.empty()) {
+        output.workbook = runWorkbookPart({path, doc, result.status});
+    }
     if (doc == nullptr) {
         const std::vector<std::string> faults = port.takeMessages();
         output.exitStatus = kExitUsage;
@@ -257,6 +274,7 @@ ModelOutput runModel(const RunOptions& options, std::size_t m, std::istream& in)
 
 int runParsed(const RunOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
     int exitStatus = kExitOk;
+    std::vector<RunWorkbookPart> workbook;
     runInOrder<ModelOutput>(
         options.models.size(), options.jobs,
         [&](std::size_t m) { return runModel(options, m, in); },
@@ -265,8 +283,16 @@ int runParsed(const RunOptions& options, std::istream& in, std::ostream& out, st
             err << model.err;
             out << model.out;
             exitStatus = worse(exitStatus, model.exitStatus);
+            if (model.workbook) {
+                workbook.push_back(std::move(*model.workbook));
+            }
         },
         [](const ModelOutput& model) { return model.out.size() + model.err.size(); });
+    if (!options.xlsxFile.empty() &&
+        !writeWorkbookFile(options.xlsxFile, resultsWorkbook(std::move(workbook)), options.models,
+                           err)) {
+        exitStatus = worse(exitStatus, kExitUsage);
+    }
     return exitStatus;
 }
 

@@ -110,6 +110,11 @@ int runStudyCommand(const StudyOptions& options, StreamPort& port, std::ostream&
         !writeTextFile(options.csvFile, studyCsv(result), {options.model}, err)) {
         status = kExitUsage;
     }
+    if (!options.xlsxFile.empty() &&
+        !writeWorkbookFile(options.xlsxFile, studyWorkbook(result, request), {options.model},
+                           err)) {
+        status = kExitUsage;
+    }
     if (!options.svgFile.empty()) {
         SvgOptions size;
         size.width = kDefaultGraphWidth;
@@ -141,6 +146,7 @@ int studyCommand(const Command& command, const std::vector<std::string>& args,
         ->type_name("FILE");
     app.add_option("--svg", options.svgFile, std::string(cli_texts::kCliStudySvg))
         ->type_name("FILE");
+    app.add_option("--xlsx", options.xlsxFile, std::string(cli_texts::kCliXlsx))->type_name("FILE");
     app.add_option("MODEL", options.model, std::string(cli_texts::kCliStudyModel));
     if (const Call::Outcome parsed = call.parse(args, io.out, io.err);
         parsed != Call::Outcome::Parsed) {
@@ -161,6 +167,12 @@ int studyCommand(const Command& command, const std::vector<std::string>& args,
             continue;
         }
         if (const std::string fault = outputFault(option, *file, {options.model}, false);
+            !fault.empty()) {
+            return call.refuse(io.err, fault);
+        }
+    }
+    if (!options.xlsxFile.empty()) {
+        if (const std::string fault = workbookFault(options.xlsxFile, {options.model});
             !fault.empty()) {
             return call.refuse(io.err, fault);
         }

@@ -24,6 +24,7 @@ struct StudyOptions {
     bool pretty = false;
     std::string csvFile;   // empty: none
     std::string svgFile;   // empty: none
+    std::string xlsxFile;  // empty: none
     bool progress = false; // a bar on err while the steps run
 };
 

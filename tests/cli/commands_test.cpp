@@ -721,6 +721,7 @@ TEST_F(CommandLine, EachCommandHasItsOwnHelp) {
         {"graph", {"--width", "--height", "--velocity", "--no-arrows", "--fan-curve", "-o"}},
         {"convert", {"IN", "OUT"}},
         {"new", {"--imperial", "OUT"}},
+        {"compare", {"--json", "--pretty", "--xlsx", "A", "B"}},
     };
     for (const auto& [command, options] : commands) {
         out.str("");
