@@ -1,5 +1,7 @@
 #include "core/commands/command_table.h"
 
+#include "core/model/compare_texts.h"
+
 #include <algorithm>
 #include <array>
 
@@ -65,6 +67,7 @@ constexpr std::array kCommands{
     CommandInfo{kAirRequirement, "&Air Requirement..."},
     CommandInfo{kDefineGraph, "&Define"},
     CommandInfo{kNewWindow, "&New Window"},
+    CommandInfo{kCompareWith, compare_texts::kCompareWith},
     CommandInfo{kCascade, "&Cascade"},
     CommandInfo{kTile, "&Tile"},
     CommandInfo{kArrangeIcons, "&Arrange Icons"},
@@ -91,9 +94,10 @@ constexpr std::array kFansMenu{kAddFan, kDeleteFan, kEditFan, kDatabaseAddFan};
 constexpr std::array kToolsMenu{kNotepad, kExecute,   kUnitConversion, kSortFans,      kSeparator,
                                 kStudy,   kSeparator, kAirRequirement, kDesignCriteria};
 constexpr std::array kPropertiesMenu{kDefineGraph};
-constexpr std::array kWindowMenu{kNewWindow, kCascade,      kTile,       kArrangeIcons,
-                                 kSplit,     kSeparator,    kNextWindow, kPreviousWindow,
-                                 kNextPane,  kPreviousPane, kSeparator,  kWindowList};
+constexpr std::array kWindowMenu{kNewWindow,  kCascade,        kTile,        kArrangeIcons,
+                                 kSplit,      kSeparator,      kCompareWith, kSeparator,
+                                 kNextWindow, kPreviousWindow, kNextPane,    kPreviousPane,
+                                 kSeparator,  kWindowList};
 constexpr std::array kHelpMenu{kHelpContents, kAbout};
 
 constexpr std::array kMenuBar{
@@ -245,6 +249,10 @@ CommandState commandState(int id, const CommandContext& context) {
     case kStudy:
     case kAirRequirement:
         state.enabled = duct;
+        break;
+    case kCompareWith:
+        // Another duct model to compare the active one with.
+        state.enabled = duct && context.ductModelsOpen >= 2;
         break;
     case kToolbar:
         state.enabled = true;

@@ -72,7 +72,8 @@ inline constexpr int kNextPane = 57680;
 inline constexpr int kPreviousPane = 57681;
 inline constexpr int kNextWindow = 57690;
 inline constexpr int kPreviousWindow = 57691;
-inline constexpr int kWindowList = 57692; // where the numbered list of open windows stands
+inline constexpr int kWindowList = 57692;  // where the numbered list of open windows stands
+inline constexpr int kCompareWith = 32814; // the active model beside another open one
 // Help
 inline constexpr int kAbout = 57664;
 inline constexpr int kHelpContents = 57666;
@@ -151,6 +152,7 @@ struct CommandContext {
     bool toolbarShown = true; // View > Toolbar
     bool statusBarShown = true;
     bool shadeDesignRanges = false; // View > Shade Design Check Ranges
+    int ductModelsOpen = 0;         // open duct models, the active one among them
     // The active document's commands that Undo and Redo would take back and do again; empty
     // when there is none.
     std::string undoCommand;

@@ -6,6 +6,7 @@
 #include "core/commands/fan_commands.h"
 #include "core/commands/fan_database_commands.h"
 #include "core/commands/recorded_commands.h"
+#include "core/model/compare_texts.h"
 #include "core/model/document_templates.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/string_table.h"
@@ -21,6 +22,7 @@
 #include "ui/core_text.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/air_requirement_dialog.h"
+#include "ui/dialogs/compare_dialog.h"
 #include "ui/dialogs/design_criteria_dialog.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/study_dialog.h"
@@ -176,6 +178,7 @@ std::map<int, std::function<void()>> CMainFrame::commandHandlers() {
         {kHelpContents, [this] { onHelpContents(); }},
         {kDesignCriteria, [this] { onDesignCriteria(); }},
         {kStudy, [this] { onStudy(); }},
+        {kCompareWith, [this] { onCompareWith(); }},
         {kAirRequirement, [this] { onAirRequirement(); }},
         {kShadeDesignRanges,
          [this] {
@@ -331,6 +334,8 @@ CommandContext CMainFrame::commandContext() const {
     context.toolbarShown = m_toolbarShown;
     context.statusBarShown = !statusBar()->isHidden();
     context.shadeDesignRanges = program_settings::shadeDesignRanges();
+    context.ductModelsOpen = static_cast<int>(std::ranges::count_if(
+        m_documents.documents(), [](const auto& open) { return open->model != nullptr; }));
     if (const OpenDocument* open = activeOpenDocument()) {
         if (const HistoryStep* step = open->history.nextUndo()) {
             context.undoCommand = step->command;
@@ -425,6 +430,39 @@ void CMainFrame::onStudy() {
     const ResolvedCriteria resolved = program_settings::criteriaFor(*doc);
     StudyDialog dialog(*doc, resolved.face.quantity, *m_port, this,
                        requiredFaceText(resolved.face, doc->unitSystem));
+    dialog.exec();
+}
+
+void CMainFrame::onCompareWith() {
+    const OpenDocument* active = activeOpenDocument();
+    if (active == nullptr || !active->model) {
+        return;
+    }
+    std::vector<const OpenDocument*> others;
+    std::vector<std::string> titles;
+    for (const auto& open : m_documents.documents()) {
+        if (open->model && open.get() != active) {
+            others.push_back(open.get());
+            titles.push_back(open->plainTitle());
+        }
+    }
+    if (others.empty()) {
+        m_port->showMessage(compare_texts::kNoOtherModel);
+        return;
+    }
+    const std::optional<std::size_t> chosen =
+        others.size() == 1 ? std::optional<std::size_t>(0)
+                           : m_questions->chooseItem(compare_texts::kChooseTitle,
+                                                     compare_texts::kChooseLabel, titles);
+    if (!chosen || *chosen >= others.size()) {
+        return;
+    }
+    const OpenDocument& other = *others[*chosen];
+    const auto side = [](const OpenDocument& open) {
+        return CompareDialog::Side{*open.model, open.plainTitle(), open.path,
+                                   program_settings::criteriaFor(*open.model).criteria};
+    };
+    CompareDialog dialog(side(*active), side(other), *m_port, this);
     dialog.exec();
 }
 

@@ -73,4 +73,25 @@ std::optional<int> DialogShellQuestions::chooseNewDocument() {
     return kinds[std::max<qsizetype>(names.indexOf(name), 0)];
 }
 
+std::optional<std::size_t> ShellQuestions::chooseItem(std::string_view, std::string_view,
+                                                      const std::vector<std::string>& items) {
+    return items.empty() ? std::nullopt : std::optional<std::size_t>(0);
+}
+
+std::optional<std::size_t> DialogShellQuestions::chooseItem(std::string_view title,
+                                                            std::string_view label,
+                                                            const std::vector<std::string>& items) {
+    QStringList names;
+    for (const std::string& item : items) {
+        names << QString::fromStdString(item);
+    }
+    bool chosen = false;
+    const QString name =
+        QInputDialog::getItem(m_parent, coreText(title), coreText(label), names, 0, false, &chosen);
+    if (!chosen || names.indexOf(name) < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(names.indexOf(name));
+}
+
 } // namespace flowmar

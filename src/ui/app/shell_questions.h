@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 class QWidget;
 
 namespace flowmar {
@@ -19,6 +22,10 @@ public:
     // database (templates::kFanDatabase); no value on Cancel. Questions that offer no choice
     // make duct models.
     virtual std::optional<int> chooseNewDocument();
+    // One of items (their index), asked with a title and a label; no value on Cancel. Questions
+    // that offer no choice take the first.
+    virtual std::optional<std::size_t> chooseItem(std::string_view title, std::string_view label,
+                                                  const std::vector<std::string>& items);
 };
 
 class DialogShellQuestions : public ShellQuestions {
@@ -29,6 +36,8 @@ public:
                                                         std::string_view filter) override;
     QString chooseOpenPath(const QString& filter) override;
     std::optional<int> chooseNewDocument() override;
+    std::optional<std::size_t> chooseItem(std::string_view title, std::string_view label,
+                                          const std::vector<std::string>& items) override;
 
 private:
     QWidget* m_parent;

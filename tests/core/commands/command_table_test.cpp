@@ -86,6 +86,11 @@ const CommandContext kFanInputActive = contextOf(ActiveDocument::DuctModel, kFan
 const CommandContext kDatabaseActive =
     contextOf(ActiveDocument::FanDatabase, templates::kFanDatabase, false);
 
+CommandContext withDuctModelsOpen(CommandContext context, int count) {
+    context.ductModelsOpen = count;
+    return context;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandStateCase,
     ::testing::Values(
@@ -135,6 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                   kGraphActive, true, true},
         StateCase{"a study runs on a duct model", kStudy, kGraphActive, true, true},
         StateCase{"a fan database has nothing to study", kStudy, kDatabaseActive, false, true},
+        StateCase{"a model compares with another open one", kCompareWith,
+                  withDuctModelsOpen(kGraphActive, 2), true, true},
+        StateCase{"a model alone has nothing to compare with", kCompareWith,
+                  withDuctModelsOpen(kSummaryActive, 1), false, true},
+        StateCase{"a fan database compares with nothing", kCompareWith,
+                  withDuctModelsOpen(kDatabaseActive, 2), false, true},
         StateCase{"the shading toggle is no view", kShadeDesignRanges, kSummaryActive, true,
                   true}));
 
