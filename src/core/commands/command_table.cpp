@@ -25,6 +25,7 @@ constexpr std::array kCommands{
     CommandInfo{kSave, "&Save", StandardKey::Save, theme("document-save")},
     CommandInfo{kSaveAs, "Save &As...", StandardKey::SaveAs},
     CommandInfo{kSaveGraphAs, "Save &Graph As..."},
+    CommandInfo{kSaveTableAs, "Save &Table As Workbook..."},
     CommandInfo{kPrint, "&Print...", StandardKey::Print, theme("document-print")},
     CommandInfo{kPrintPreview, "Print Pre&view"},
     CommandInfo{kPrintSetup, "P&rint Setup..."},
@@ -80,9 +81,9 @@ constexpr std::array kCommands{
     CommandInfo{kAbout, "&About Flowmar...", StandardKey::None, theme("help-about")},
 };
 
-constexpr std::array kFileMenu{kFileNew,     kFileOpen,    kClose,     kSave,         kSaveAs,
-                               kSaveGraphAs, kSeparator,   kPrint,     kPrintPreview, kPrintSetup,
-                               kSeparator,   kRecentFiles, kSeparator, kExit};
+constexpr std::array kFileMenu{kFileNew,     kFileOpen,    kClose,       kSave,      kSaveAs,
+                               kSaveGraphAs, kSaveTableAs, kSeparator,   kPrint,     kPrintPreview,
+                               kPrintSetup,  kSeparator,   kRecentFiles, kSeparator, kExit};
 constexpr std::array kEditMenu{kUndo, kRedo, kSeparator, kCut, kCopy, kPaste};
 constexpr std::array kViewMenu{kToolbar,  kStatusBar,        kSeparator, kSummaryOfInput,
                                kFanInput, kSummaryOfResults, kFanCurve,  kFanResults,
@@ -233,6 +234,15 @@ CommandState commandState(int id, const CommandContext& context) {
         state.enabled = graphActive;
         state.visible = graphActive;
         break;
+    case kSaveTableAs: {
+        // The views whose content is a table a spreadsheet can take.
+        const bool table =
+            (duct && (context.activeView == kFanInput || context.activeView == kFanResults)) ||
+            database;
+        state.enabled = table;
+        state.visible = table;
+        break;
+    }
     case kSplit:
         // The Fan Curve View's frame holds its two panes fixed; every other view splits, a fan
         // database's list into two panes.

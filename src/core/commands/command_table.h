@@ -25,6 +25,7 @@ inline constexpr int kPrintPreview = 57609;
 inline constexpr int kRecentFiles = 57616; // where the list of recent files stands in the menu
 inline constexpr int kExit = 57665;
 inline constexpr int kSaveGraphAs = 32900; // the Graph View's picture as PNG, SVG or PDF
+inline constexpr int kSaveTableAs = 32901; // a grid view's table as a workbook
 // Edit: passed on to the control that has the focus
 inline constexpr int kCopy = 57634;
 inline constexpr int kCut = 57635;

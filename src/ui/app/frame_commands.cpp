@@ -6,12 +6,14 @@
 #include "core/commands/fan_commands.h"
 #include "core/commands/fan_database_commands.h"
 #include "core/commands/recorded_commands.h"
+#include "core/files/workbook_file.h"
 #include "core/model/compare_texts.h"
 #include "core/model/document_templates.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/string_table.h"
 #include "core/model/units.h"
 #include "core/ui_port.h"
+#include "core/views/grid_workbook.h"
 #include "ui/app/app_icons.h"
 #include "ui/app/child_frame.h"
 #include "ui/app/edit_forwarding.h"
@@ -26,6 +28,7 @@
 #include "ui/dialogs/design_criteria_dialog.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/study_dialog.h"
+#include "ui/grid/grid_control.h"
 #include "ui/views/duct_view.h"
 #include "ui/views/fan_database_view.h"
 #include "ui/views/graph_view.h"
@@ -112,6 +115,7 @@ std::map<int, std::function<void()>> CMainFrame::commandHandlers() {
         {kPrintSetup, [this] { m_printing.pageSetup(); }},
         {kExit, [this] { close(); }},
         {kSaveGraphAs, [this] { onSaveGraphAs(); }},
+        {kSaveTableAs, [this] { onSaveTableAs(); }},
         {kUndo, [this] { onUndo(false); }},
         {kRedo, [this] { onUndo(true); }},
         {kCut, [] { forwardToFocus("cut"); }},
@@ -409,6 +413,37 @@ void CMainFrame::onSaveGraphAs() {
     if (path && !path->empty() &&
         !graph->saveGraphAs(QString::fromStdString(path->string()), &error)) {
         m_port->showMessage(error.toStdString());
+    }
+}
+
+void CMainFrame::onSaveTableAs() {
+    OpenDocument* open = activeOpenDocument();
+    const GridContent* table = nullptr;
+    if (const DuctView* view = activeView()) {
+        table = view->tableContent();
+    } else if (const CFanDatabase* database = activeDatabaseView()) {
+        table = &database->grid().content();
+    }
+    if (table == nullptr || open == nullptr) {
+        return;
+    }
+    const std::string title = open->plainTitle();
+    const std::string stem = title.substr(0, title.find('.'));
+    // The workbook is offered beside its document, named after it.
+    std::filesystem::path suggested = stem + ".xlsx";
+    std::vector<std::filesystem::path> inputs;
+    if (!open->path.empty()) {
+        suggested = open->path.parent_path() / suggested;
+        inputs.push_back(open->path);
+    }
+    const auto path =
+        m_questions->chooseSavePath(suggested.string(), compare_texts::kWorkbookFilter);
+    if (!path || path->empty()) {
+        return;
+    }
+    if (const FileStatus written = writeWorkbook(*path, gridWorkbook(*table, stem), {inputs, {}});
+        !written.ok()) {
+        m_port->showMessage(written.error, MessageIcon::Warning);
     }
 }
 

@@ -160,6 +160,7 @@ private:
     void onHelpContents();
     void onNewWindow();
     void onSaveGraphAs();
+    void onSaveTableAs();
     // Runs the command `id` on the active duct model, as a step Undo can take back.
     void onActiveModel(int id, const std::function<void(CFlowmarDoc&, UiPort&)>& command);
     // Runs the command `id` on the active document of either kind, as a step Undo can take back.

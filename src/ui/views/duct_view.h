@@ -13,6 +13,7 @@ class QPrinter;
 namespace flowmar {
 
 class CFlowmarDoc;
+class GridContent;
 
 class DuctView : public QWidget {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
     virtual bool canPrint() const { return false; }
     virtual bool portrait() const { return true; }
     virtual void print(QPrinter& printer) { (void)printer; }
+
+    // The table the view shows, for a view that is one (saved as a workbook); none otherwise.
+    virtual const GridContent* tableContent() const { return nullptr; }
 
     // A view that draws itself stretched onto whatever room it has (a chart) never scrolls; a
     // form keeps its size and scrolls in a smaller frame.

@@ -31,6 +31,10 @@ void FanGridView::refill() {
     m_shown = true;
 }
 
+const GridContent* FanGridView::tableContent() const {
+    return &m_grid->content();
+}
+
 void FanGridView::print(QPrinter& printer) {
     printPages(printer, QPageLayout::Portrait,
                [this](const PageRect& page, const TextMetrics& metrics) {

@@ -25,6 +25,7 @@ public:
     void print(QPrinter& printer) override;
 
     GridControl& grid() const { return *m_grid; }
+    const GridContent* tableContent() const override;
     QSize sizeHint() const override;
 
 protected:

@@ -6,11 +6,13 @@
 #include "core/model/output_texts.h"
 #include "core/model/version.h"
 #include "support/fake_ui_port.h"
+#include "support/unzip_entry.h"
 #include "ui/app/child_frame.h"
 #include "ui/app/desktop_usage.h"
 #include "ui/app/flowmar_app.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/shell_questions.h"
+#include "ui/dialogs/compare_dialog.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/views/duct_view.h"
 
@@ -35,6 +37,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -267,6 +270,73 @@ TEST(SaveGraphAs, ABareNameTakesTheChosenFiltersExtensionBesideTheModel) {
         EXPECT_TRUE(QFile::exists(models + QLatin1Char('/') + written)) << written.toStdString();
     }
     EXPECT_TRUE(port.messages.empty()) << port.messages.front();
+}
+
+// Save Table As Workbook from the Fan Results view: the workbook lands where the dialog says, its
+// sheet holding the view's table with its numbers.
+TEST(SaveTableAs, TheFanResultsTableBecomesAWorkbookBesideTheModel) {
+    QTemporaryDir folder;
+    const QString model = folder.filePath(QStringLiteral("boosters.dct"));
+    QFile::copy(kExamples + QStringLiteral("/boosters.dct"), model);
+    QFile(model).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    testing::FakeUiPort port;
+    CMainFrame frame(&port);
+    frame.show();
+    ASSERT_TRUE(frame.openFile(model));
+    EXPECT_FALSE(frame.commandAction(commands::kSaveTableAs)->isEnabled()) << "a form is no table";
+    ASSERT_TRUE(frame.showView(templates::kFanResults));
+    ASSERT_TRUE(frame.commandAction(commands::kSaveTableAs)->isEnabled());
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no file dialog";
+            return;
+        }
+        ran = true;
+        dialog->selectFile(QStringLiteral("fans"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    frame.commandAction(commands::kSaveTableAs)->trigger();
+    ASSERT_TRUE(ran);
+    const QString book = folder.filePath(QStringLiteral("fans.xlsx"));
+    const auto cells = testing::workbookSheetCells(book.toStdString(), 1);
+    ASSERT_TRUE(cells.has_value()) << "the bare name takes .xlsx";
+    const auto numbers = std::count_if(cells->begin(), cells->end(),
+                                       [](const auto& cell) { return cell.second.isNumber; });
+    EXPECT_GT(numbers, 0);
+    EXPECT_TRUE(port.messages.empty()) << port.messages.front();
+}
+
+// Window > Compare With... sets the active model beside the other open one.
+TEST(CompareWith, TheActiveModelBesideTheOtherOpenOne) {
+    testing::FakeUiPort port;
+    CMainFrame frame(&port);
+    frame.show();
+    ASSERT_TRUE(frame.openFile(kExamples + QStringLiteral("/forcing-one-fan.dct")));
+    EXPECT_FALSE(frame.commandAction(commands::kCompareWith)->isEnabled()) << "one model alone";
+    ASSERT_TRUE(frame.openFile(kExamples + QStringLiteral("/boosters.dct")));
+    ASSERT_TRUE(frame.commandAction(commands::kCompareWith)->isEnabled());
+    std::vector<std::string> keys;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CompareDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no Compare window";
+            return;
+        }
+        title = dialog->windowTitle();
+        for (const InputDifference& input : dialog->comparison().inputs) {
+            keys.push_back(input.key);
+        }
+        dialog->reject();
+    });
+    frame.commandAction(commands::kCompareWith)->trigger();
+    EXPECT_TRUE(title.contains(QStringLiteral("boosters.dct / forcing-one-fan.dct")))
+        << title.toStdString();
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.front(), "ductLength");
+    EXPECT_EQ(keys.back(), "fan:3") << "boosters (A) has fans 2 and 3, the forcing duct not";
 }
 
 TEST_F(DesktopTest, ARecentFileThatIsGoneSaysSoAndLeavesTheList) {
