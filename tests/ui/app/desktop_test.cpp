@@ -230,6 +230,28 @@ TEST_F(DesktopTest, SplitMakesFourPanesOfTheViewAndF6MovesBetweenThem) {
     EXPECT_FALSE(split->isEnabled());
 }
 
+// Answers the next file dialog with a name typed without an extension (and a filter chosen),
+// noting that it ran and the folder it started in.
+void answerFileDialog(bool& ran, const QString& name, const QString& filter = {},
+                      QString* startedIn = nullptr) {
+    QTimer::singleShot(0, [&ran, name, filter, startedIn] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no file dialog";
+            return;
+        }
+        ran = true;
+        if (startedIn != nullptr) {
+            *startedIn = dialog->directory().absolutePath();
+        }
+        if (!filter.isEmpty()) {
+            dialog->selectNameFilter(filter);
+        }
+        dialog->selectFile(name);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
 // Save Graph As through the real file dialog: it starts beside the model, and a name typed
 // without an extension takes the one of the filter chosen, for each kind of picture.
 TEST(SaveGraphAs, ABareNameTakesTheChosenFiltersExtensionBesideTheModel) {
@@ -252,18 +274,7 @@ TEST(SaveGraphAs, ABareNameTakesTheChosenFiltersExtensionBesideTheModel) {
     for (const auto& [filter, written] : filters) {
         QString startedIn;
         bool ran = false;
-        QTimer::singleShot(0, [&, filter = filter, written = written] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                ADD_FAILURE() << "no file dialog";
-                return;
-            }
-            ran = true;
-            startedIn = dialog->directory().absolutePath();
-            dialog->selectNameFilter(filter);
-            dialog->selectFile(QFileInfo(written).completeBaseName());
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
+        answerFileDialog(ran, QFileInfo(written).completeBaseName(), filter, &startedIn);
         frame.commandAction(commands::kSaveGraphAs)->trigger();
         ASSERT_TRUE(ran) << filter.toStdString();
         EXPECT_EQ(QDir(startedIn), QDir(models)) << "the dialog starts in the model's folder";
@@ -287,16 +298,7 @@ TEST(SaveTableAs, TheFanResultsTableBecomesAWorkbookBesideTheModel) {
     ASSERT_TRUE(frame.showView(templates::kFanResults));
     ASSERT_TRUE(frame.commandAction(commands::kSaveTableAs)->isEnabled());
     bool ran = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            ADD_FAILURE() << "no file dialog";
-            return;
-        }
-        ran = true;
-        dialog->selectFile(QStringLiteral("fans"));
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    answerFileDialog(ran, QStringLiteral("fans"));
     frame.commandAction(commands::kSaveTableAs)->trigger();
     ASSERT_TRUE(ran);
     const QString book = folder.filePath(QStringLiteral("fans.xlsx"));
