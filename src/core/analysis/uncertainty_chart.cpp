@@ -18,7 +18,7 @@ constexpr double kLeft = 90;
 constexpr double kTornadoLeft = 200;
 constexpr double kRight = 760;
 constexpr double kTop = -90;
-constexpr double kBottom = -450;
+constexpr double kBottom = -520;
 constexpr double kFirstLine = -22;
 constexpr double kSecondLine = -44;
 constexpr int kMostBins = 50;
@@ -168,7 +168,7 @@ Drawing uncertaintyHistogram(const UncertaintyResult& result, const UncertaintyR
     if (required) {
         const double at = x.at(*required);
         drawing.addLine({at, kTop}, {at, kBottom}, kRequiredPen);
-        drawing.addText({at + 4, kTop - 4}, "Required face quantity", font, kRequiredPen.color);
+        drawing.addText({at - 70, kTop + 18}, "Required face quantity", font, kRequiredPen.color);
     }
     const std::string sentence = probabilitySentence(result, request, unitSystem);
     drawing.addText({kLeft, kFirstLine},
@@ -220,12 +220,12 @@ Drawing uncertaintyTornado(const UncertaintyResult& result, const UncertaintyReq
         drawing.addText({kTornadoLeft - 190, middle + 7}, inputLabel(row.input, request), font);
         for (const double value : {q(row.low), q(row.high)}) {
             const double at = x.at(value);
-            const double shift = value < base ? -48 : 4;
-            drawing.addText({at + shift, bottom - 2}, twoDecimals(value), font);
+            const double shift = value < base ? -44 : 4;
+            drawing.addText({at + shift, middle + 7}, twoDecimals(value), font);
         }
     }
     drawing.addLine({x.at(base), kTop}, {x.at(base), kBottom}, graph_view::kBlackPen);
-    drawing.addText({x.at(base) + 4, kTop - 4}, "As modelled " + twoDecimals(base), font);
+    drawing.addText({x.at(base) - 50, kTop + 18}, "As modelled " + twoDecimals(base), font);
     if (request.requiredFaceQuantity) {
         const double at = x.at(q(*request.requiredFaceQuantity));
         drawing.addLine({at, kTop}, {at, kBottom}, kRequiredPen);
