@@ -64,6 +64,7 @@ constexpr std::array kCommands{
     CommandInfo{kUnitConversion, "&Unit Conversion"},
     CommandInfo{kSortFans, "&Sort Fans"},
     CommandInfo{kStudy, "S&tudy..."},
+    CommandInfo{kUncertainty, "Uncertaint&y..."},
     CommandInfo{kDesignCriteria, "Design &Criteria..."},
     CommandInfo{kAirRequirement, "&Air Requirement..."},
     CommandInfo{kDefineGraph, "&Define"},
@@ -92,8 +93,9 @@ constexpr std::array kDataInputMenu{kDuctDetails, kShockLosses, kFixedQuantityTo
 // Each document has its own Add Fan; the other is left out of the menu.
 constexpr std::array kFansMenu{kAddFan, kDeleteFan, kEditFan, kDatabaseAddFan};
 // Sort Fans belongs to the Fan Input View's Tools menu.
-constexpr std::array kToolsMenu{kNotepad, kExecute,   kUnitConversion, kSortFans,      kSeparator,
-                                kStudy,   kSeparator, kAirRequirement, kDesignCriteria};
+constexpr std::array kToolsMenu{kNotepad,        kExecute,       kUnitConversion, kSortFans,
+                                kSeparator,      kStudy,         kUncertainty,    kSeparator,
+                                kAirRequirement, kDesignCriteria};
 constexpr std::array kPropertiesMenu{kDefineGraph};
 constexpr std::array kWindowMenu{kNewWindow,  kCascade,        kTile,        kArrangeIcons,
                                  kSplit,      kSeparator,      kCompareWith, kSeparator,
@@ -257,6 +259,7 @@ CommandState commandState(int id, const CommandContext& context) {
         state.checked = context.shadeDesignRanges;
         break;
     case kStudy:
+    case kUncertainty:
     case kAirRequirement:
         state.enabled = duct;
         break;

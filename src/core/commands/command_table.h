@@ -61,6 +61,7 @@ inline constexpr int kSortFans = 32803;
 inline constexpr int kStudy = 32811;
 inline constexpr int kDesignCriteria = 32810;
 inline constexpr int kAirRequirement = 32813;
+inline constexpr int kUncertainty = 32814;
 // Properties (the Graph View's)
 inline constexpr int kDefineGraph = 141;
 // Window
@@ -74,7 +75,7 @@ inline constexpr int kPreviousPane = 57681;
 inline constexpr int kNextWindow = 57690;
 inline constexpr int kPreviousWindow = 57691;
 inline constexpr int kWindowList = 57692;  // where the numbered list of open windows stands
-inline constexpr int kCompareWith = 32814; // the active model beside another open one
+inline constexpr int kCompareWith = 32815; // the active model beside another open one
 // Help
 inline constexpr int kAbout = 57664;
 inline constexpr int kHelpContents = 57666;

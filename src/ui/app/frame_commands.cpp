@@ -28,6 +28,7 @@
 #include "ui/dialogs/design_criteria_dialog.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/study_dialog.h"
+#include "ui/dialogs/uncertainty_dialog.h"
 #include "ui/grid/grid_control.h"
 #include "ui/views/duct_view.h"
 #include "ui/views/fan_database_view.h"
@@ -183,6 +184,7 @@ std::map<int, std::function<void()>> CMainFrame::commandHandlers() {
         {kDesignCriteria, [this] { onDesignCriteria(); }},
         {kStudy, [this] { onStudy(); }},
         {kCompareWith, [this] { onCompareWith(); }},
+        {kUncertainty, [this] { onUncertainty(); }},
         {kAirRequirement, [this] { onAirRequirement(); }},
         {kShadeDesignRanges,
          [this] {
@@ -498,6 +500,17 @@ void CMainFrame::onCompareWith() {
                                    program_settings::criteriaFor(*open.model).criteria};
     };
     CompareDialog dialog(side(*active), side(other), *m_port, this);
+    dialog.exec();
+}
+
+void CMainFrame::onUncertainty() {
+    const CFlowmarDoc* doc = activeDocument();
+    if (doc == nullptr) {
+        return;
+    }
+    const ResolvedCriteria resolved = program_settings::criteriaFor(*doc);
+    UncertaintyDialog dialog(*doc, resolved.face.quantity, *m_port, this,
+                             requiredFaceText(resolved.face, doc->unitSystem));
     dialog.exec();
 }
 
