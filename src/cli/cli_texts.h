@@ -105,6 +105,8 @@ uncertainty
            --require-face Q      the required face quantity (m³/s)
            --jobs N              samples at once (default one per core)
            --json                print one JSON object instead
+           --xlsx FILE           write the summary, every sample and the sensitivity as a
+                                 workbook
          Exit status 1 when some sample stopped.
 compare  Opens the models A and B as run does and prints every input in which they differ
          (its name, its key as study names it, its value in A and in B), then their results

@@ -36,6 +36,7 @@ struct UncertaintyOptions {
     bool pretty = false;
     std::string histogramSvg;
     std::string tornadoSvg;
+    std::string xlsxFile; // empty: none
 };
 
 // The chart as an SVG of the Graph View's size; false after telling err why it was not written.
@@ -76,6 +77,7 @@ int uncertaintyCommand(const Command& command, const std::vector<std::string>& a
         ->type_name("FILE");
     app.add_option("--tornado-svg", options.tornadoSvg, std::string(cli_texts::kCliTornadoSvg))
         ->type_name("FILE");
+    app.add_option("--xlsx", options.xlsxFile, std::string(cli_texts::kCliXlsx))->type_name("FILE");
     app.add_option("MODEL", options.model, std::string(cli_texts::kCliStudyModel));
     if (const Call::Outcome parsed = call.parse(args, io.out, io.err);
         parsed != Call::Outcome::Parsed) {
@@ -93,6 +95,12 @@ int uncertaintyCommand(const Command& command, const std::vector<std::string>& a
             continue;
         }
         if (const std::string fault = outputFault(option, *file, {options.model}, false);
+            !fault.empty()) {
+            return call.refuse(io.err, fault);
+        }
+    }
+    if (!options.xlsxFile.empty()) {
+        if (const std::string fault = workbookFault(options.xlsxFile, {options.model});
             !fault.empty()) {
             return call.refuse(io.err, fault);
         }
@@ -133,6 +141,11 @@ int uncertaintyCommand(const Command& command, const std::vector<std::string>& a
     if (!options.histogramSvg.empty() &&
         !writeChart(options.histogramSvg, uncertaintyHistogram(result, request, doc.unitSystem),
                     options.model, io.err)) {
+        status = kExitUsage;
+    }
+    if (!options.xlsxFile.empty() &&
+        !writeWorkbookFile(options.xlsxFile, uncertaintyWorkbook(result), {options.model},
+                           io.err)) {
         status = kExitUsage;
     }
     if (!options.tornadoSvg.empty() &&

@@ -168,6 +168,29 @@ TEST_F(CompareCommand, StudyWorkbookHasARowPerStep) {
     EXPECT_DOUBLE_EQ(numberIn(crossings, "B2"), j["crossing"]["value"].get<double>());
 }
 
+TEST_F(CompareCommand, UncertaintyWorkbookHoldsTheSpreadEverySampleAndTheSwings) {
+    const std::string book = path("uncertainty.xlsx");
+    ASSERT_EQ(call({"uncertainty", "--spread", "leakage=20%", "--spread", "friction=10%",
+                    "--samples", "40", "--json", "--xlsx", book, example("boosters.json")}),
+              kExitOk)
+        << err.str();
+    const nlohmann::json j = nlohmann::json::parse(out.str());
+    const auto summary = sheet(book, 1);
+    EXPECT_EQ(textIn(summary, "A2"), "Face Quantity");
+    EXPECT_DOUBLE_EQ(numberIn(summary, "B2"), j["faceQuantity"]["mean"].get<double>());
+    EXPECT_DOUBLE_EQ(numberIn(summary, "F3"), j["fanEndQuantity"]["p95"].get<double>());
+    const auto samples = sheet(book, 2);
+    const int ran = j["samples"].get<int>() - j["stopped"].get<int>();
+    ASSERT_EQ(ran, 40);
+    EXPECT_EQ(numberIn(samples, "A2"), 1);
+    EXPECT_TRUE(samples.contains("C41"));
+    EXPECT_FALSE(samples.contains("A42"));
+    const auto swings = sheet(book, 3);
+    ASSERT_EQ(j["sensitivity"].size(), 2U);
+    EXPECT_EQ(textIn(swings, "A2"), j["sensitivity"][0]["input"]);
+    EXPECT_DOUBLE_EQ(numberIn(swings, "D2"), j["sensitivity"][0]["swing"].get<double>());
+}
+
 TEST_F(CompareCommand, WrongCallsAndUnreadableModels) {
     const std::string model = example("boosters.json");
     const struct {

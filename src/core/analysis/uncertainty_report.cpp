@@ -93,4 +93,43 @@ void writeUncertaintyJson(std::ostream& out, const UncertaintyResult& result, in
     out << text;
 }
 
+Workbook uncertaintyWorkbook(const UncertaintyResult& result) {
+    const auto optional = [](const std::optional<double>& value) {
+        return value ? WorkbookCell(*value) : WorkbookCell();
+    };
+    WorkbookSheet summary{"Summary",
+                          {{"Quantity", "Mean (m³/s)", "Standard Deviation (m³/s)", "P5 (m³/s)",
+                            "P50 (m³/s)", "P95 (m³/s)"}}};
+    for (const auto& [name, spread] : {std::pair{"Face Quantity", &result.faceQuantity},
+                                       std::pair{"Fan-End Quantity", &result.fanEndQuantity}}) {
+        summary.rows.push_back(
+            {name, spread->mean, spread->sd, spread->p5, spread->p50, spread->p95});
+    }
+    summary.rows.push_back({});
+    summary.rows.push_back({"Samples", static_cast<double>(result.samples)});
+    summary.rows.push_back({"Stopped", static_cast<double>(result.stopped)});
+    summary.rows.push_back(
+        {"Probability Meeting Requirement", optional(result.probabilityMeetingRequirement)});
+    summary.rows.push_back({"Standard Error", optional(result.standardError)});
+
+    WorkbookSheet samples{"Samples",
+                          {{"Sample", "Face Quantity (m³/s)", "Fan-End Quantity (m³/s)"}}};
+    for (std::size_t k = 0; k < result.faceQuantities.size(); ++k) {
+        samples.rows.push_back(
+            {k < result.sampleNumbers.size() ? static_cast<double>(result.sampleNumbers[k])
+                                             : WorkbookCell(),
+             result.faceQuantities[k],
+             k < result.fanEndQuantities.size() ? result.fanEndQuantities[k] : WorkbookCell()});
+    }
+    WorkbookSheet sensitivity{
+        "Sensitivity",
+        {{"Input", "Face Quantity at P10 (m³/s)", "Face Quantity at P90 (m³/s)", "Swing (m³/s)"}}};
+    for (const SensitivityRow& row : result.sensitivity) {
+        sensitivity.rows.push_back({uncertainInputName(row.input), row.low, row.high, row.swing});
+    }
+    Workbook book;
+    book.sheets = {std::move(summary), std::move(samples), std::move(sensitivity)};
+    return book;
+}
+
 } // namespace flowmar

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/analysis/uncertainty.h"
+#include "core/files/workbook_file.h"
 
 #include <iosfwd>
 #include <string>
@@ -17,5 +18,10 @@ std::string uncertaintyText(const UncertaintyResult& result, const UncertaintyRe
 // probabilityMeetingRequirement, standardError, sensitivity: [{input, low, high, swing}]}; the
 // probability and its error are null without a requirement.
 void writeUncertaintyJson(std::ostream& out, const UncertaintyResult& result, int indent = -1);
+
+// Sheets "Summary" (the face and fan-end quantities' spread, the probability of meeting the
+// requirement and its standard error), "Samples" (each sample that ran, by its number) and
+// "Sensitivity" (each input's face quantity at its 10th and 90th percentile and the swing).
+Workbook uncertaintyWorkbook(const UncertaintyResult& result);
 
 } // namespace flowmar
