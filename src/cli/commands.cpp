@@ -1,8 +1,10 @@
 #include "cli/commands.h"
 
+#include "cli/calibrate_command.h"
 #include "cli/cli_texts.h"
 #include "cli/convert_command.h"
 #include "cli/graph_command.h"
+#include "cli/leakage_command.h"
 #include "cli/new_command.h"
 #include "cli/output_guard.h"
 #include "cli/require_command.h"
@@ -30,6 +32,8 @@ constexpr Command kCommands[] = {
     {"study", cli_texts::kCliStudy, studyCommand},
     {"require", cli_texts::kCliRequire, requireCommand},
     {"uncertainty", cli_texts::kCliUncertainty, uncertaintyCommand},
+    {"calibrate", cli_texts::kCliCalibrate, calibrateCommand},
+    {"leakage", cli_texts::kCliLeakage, leakageCommand},
 };
 
 const Command* commandNamed(std::string_view name) {
