@@ -48,7 +48,7 @@ GridContent surveyGrid(const Survey& survey, int unitSystem) {
     GridContent grid(rows, 3);
     for (const StationColumn& c : kStationColumns) {
         grid.setHeaderText(c.column, withUnit(c.name, c.quantity, unitSystem));
-        grid.setColumnWidth(c.column, 130);
+        grid.setColumnWidth(c.column, 92);
     }
     grid.setReadOnlyLock(false);
     for (std::size_t i = 0; i < survey.stations.size(); ++i) {

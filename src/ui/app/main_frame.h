@@ -93,6 +93,7 @@ public:
     void onDesignCriteria();
     // Tools > Study: the active model's study dialog (the model is not changed).
     void onStudy();
+    void onCalibrate();
     void onAirRequirement();
     // Every view of every open model re-reads its model (after a program setting changed).
     void refreshAllModels();

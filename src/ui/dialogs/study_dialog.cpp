@@ -12,6 +12,7 @@
 #include "ui/grid/grid_table_view.h"
 #include "ui/views/drawing_output.h"
 #include "ui/views/drawing_painter.h"
+#include "ui/views/drawing_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,32 +47,6 @@ namespace {
 
 constexpr int kPollMs = 50;
 
-// The chart of the last study, stretched onto the widget as the Graph View is.
-class StudyChartWidget : public QWidget {
-public:
-    StudyChartWidget() {
-        setMinimumSize(360, 270);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-    void setDrawing(Drawing drawing) {
-        m_drawing = std::move(drawing);
-        update();
-    }
-    const Drawing& drawing() const { return m_drawing; }
-    QSize sizeHint() const override { return {640, 480}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paintDrawing(painter, m_drawing, QRectF(rect()), DrawingFit::Anisotropic);
-    }
-
-private:
-    Drawing m_drawing{Extent{0, 0, 800, -600}};
-};
-
 QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -102,7 +77,7 @@ StudyDialog::StudyDialog(const CFlowmarDoc& doc, std::optional<double> requiredF
       m_cancel(new QPushButton(coreText(texts::kCancelStudy))),
       m_print(new QPushButton(coreText(texts::kPrint))),
       m_save(new QPushButton(coreText(texts::kSaveAs))), m_progress(new QProgressBar),
-      m_chart(new StudyChartWidget), m_table(new GridControl), m_crossing(new QPlainTextEdit),
+      m_chart(new DrawingWidget), m_table(new GridControl), m_crossing(new QPlainTextEdit),
       m_timer(new QTimer(this)) {
     setWindowTitle(coreText(texts::kDialogTitle));
     setSizeGripEnabled(true);
@@ -325,7 +300,7 @@ void StudyDialog::showResults() {
         // A cancelled run shows nothing, so nothing stale can be printed or saved as its result.
         m_result.reset();
         m_pending.reset();
-        static_cast<StudyChartWidget*>(m_chart)->setDrawing(Drawing(Extent{0, 0, 800, -600}));
+        static_cast<DrawingWidget*>(m_chart)->setDrawing(Drawing(Extent{0, 0, 800, -600}));
         m_table->setContent(GridContent());
         m_progress->setValue(0);
         m_crossing->setPlainText(coreText(texts::kCancelled));
@@ -335,7 +310,7 @@ void StudyDialog::showResults() {
     m_pending.reset();
     m_progress->setValue(m_total);
     const int units = m_doc.unitSystem;
-    auto* chart = static_cast<StudyChartWidget*>(m_chart);
+    auto* chart = static_cast<DrawingWidget*>(m_chart);
     chart->setDrawing(studyChart(*m_result, m_request, units));
 
     m_table->setContent(studyTableGrid(m_doc, m_request, *m_result));

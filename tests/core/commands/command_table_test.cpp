@@ -135,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                   kGraphActive, true, true},
         StateCase{"a study runs on a duct model", kStudy, kGraphActive, true, true},
         StateCase{"a fan database has nothing to study", kStudy, kDatabaseActive, false, true},
+        StateCase{"a duct model is calibrated from a survey", kCalibrate, kGraphActive, true, true},
+        StateCase{"a fan database has no duct to calibrate", kCalibrate, kDatabaseActive, false,
+                  true},
         StateCase{"the shading toggle is no view", kShadeDesignRanges, kSummaryActive, true,
                   true}));
 
