@@ -4,6 +4,9 @@
 // dialog and the command line both convert here.
 #pragma once
 
+#include "core/input/page_fault.h"
+
+#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,5 +36,25 @@ FigureConversion leakageFromCoefficient(double coefficient, double diameter);
 // A round duct's friction factor from its resistance per 100 m (Ns²/m⁸) and diameter (m):
 // k = R₁₀₀ × A³ / (P × 100).
 FigureConversion frictionFromResistance(double resistance100, double diameter);
+
+// The Leakage page's "From Manufacturer's Figures..." dialog: which figures the person has, the
+// labels of their boxes (up to three; an empty label: no box), and the boxes read by the rule of
+// every number box into the resistance.
+enum class LeakageFigures { Percent, Joints, Coefficient };
+inline constexpr int kLeakageFiguresKinds = 3;
+inline constexpr std::string_view kFiguresDialogTitle = "From Manufacturer's Figures";
+inline constexpr std::string_view kFiguresButton = "From &Manufacturer's Figures...";
+std::string_view leakageFiguresName(LeakageFigures kind);
+std::array<std::string_view, 3> leakageFiguresLabels(LeakageFigures kind);
+
+// The boxes' texts converted; the fault names the box (its index in control) that holds no number
+// or a figure the conversion refuses.
+std::variant<ConvertedFigure, PageFault>
+convertTypedFigures(LeakageFigures kind, const std::array<std::string, 3>& texts);
+
+// The whole number the Leakage page's box takes for a resistance per 100 m (SI, Ns²/m⁸), in the
+// page's units; the shown text of the converted figure: "4,000 Ns²/m⁸ per 100 m".
+std::string leakagePageText(double resistance100, int unitSystem);
+std::string convertedFigureText(double resistance100, int unitSystem);
 
 } // namespace flowmar

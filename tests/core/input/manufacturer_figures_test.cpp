@@ -2,10 +2,14 @@
 #include "core/input/manufacturer_figures.h"
 #include "core/model/calibration_texts.h"
 #include "core/model/flowmar_doc.h"
+#include "core/model/units.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace flowmar {
 namespace {
@@ -113,6 +117,58 @@ TEST(ManufacturerFigures, RefuseFiguresThatCannotBeUsed) {
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(*message, c.message);
     }
+}
+
+TEST(ManufacturerFigures, TypedFiguresFollowTheNumberRule) {
+    struct Case {
+        const char* why;
+        LeakageFigures kind;
+        std::array<std::string, 3> texts;
+        std::optional<double> value;
+        std::optional<PageFault> fault;
+    };
+    const Case cases[] = {
+        {"a share leaked", LeakageFigures::Percent, {"5", " 10 ", "1000"}, 4000, std::nullopt},
+        {"joints, the third box unused",
+         LeakageFigures::Joints,
+         {"10", "400000", "junk"},
+         4000,
+         std::nullopt},
+        {"a comma is no decimal point",
+         LeakageFigures::Percent,
+         {"5", "10,5", "1000"},
+         std::nullopt,
+         PageFault{"Enter a number for Test quantity (m³/s).", 1}},
+        {"an empty box",
+         LeakageFigures::Coefficient,
+         {"0.0001", "", ""},
+         std::nullopt,
+         PageFault{"Enter a number for Duct diameter (m).", 1}},
+        {"a figure the conversion refuses",
+         LeakageFigures::Percent,
+         {"0", "10", "1000"},
+         std::nullopt,
+         PageFault{std::string(calibration_texts::kPercentOutOfRange), 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto converted = convertTypedFigures(c.kind, c.texts);
+        if (c.value) {
+            ASSERT_TRUE(std::holds_alternative<ConvertedFigure>(converted));
+            EXPECT_NEAR(std::get<ConvertedFigure>(converted).value, *c.value, 1e-9);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<PageFault>(converted));
+            EXPECT_EQ(std::get<PageFault>(converted), *c.fault);
+        }
+    }
+}
+
+// The Leakage page holds whole numbers in its own units: 4,000 Ns²/m⁸ per 100 m is 38,500 P.U.
+// per 100 ft.
+TEST(ManufacturerFigures, ThePageTextIsAWholeNumberInThePagesUnits) {
+    EXPECT_EQ(leakagePageText(4000.4, kSI), "4000");
+    EXPECT_EQ(leakagePageText(4000, kImperial), "38500");
+    EXPECT_EQ(convertedFigureText(4000, kSI), "4,000 Ns²/m⁸ per 100 m");
 }
 
 } // namespace
