@@ -3,6 +3,7 @@
 #include "core/model/number_text.h"
 #include "core/views/json_stream.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace flowmar {
@@ -55,8 +56,18 @@ std::string calibrationText(const CalibrationResult& result) {
                 padded(optionalText("%.3f", s.measuredQuantity), 12) +
                 padded(optionalText("%.3f", s.solvedQuantity), 11) + '\n';
     }
-    text += "RMS misfit: " + formatDouble("%.1f", result.rmsPressure) + " Pa, " +
-            formatDouble("%.3f", result.rmsQuantity) + " m³/s over " +
+    // A misfit over no readings of its kind is no number: a dash, not a perfect 0.
+    const auto any = [&](auto reading) {
+        return std::ranges::any_of(result.stations,
+                                   [&](const StationFit& s) { return (s.*reading).has_value(); });
+    };
+    const std::string pressureMisfit = any(&StationFit::measuredPressure)
+                                           ? formatDouble("%.1f", result.rmsPressure) + " Pa"
+                                           : std::string(kNoNumber);
+    const std::string quantityMisfit = any(&StationFit::measuredQuantity)
+                                           ? formatDouble("%.3f", result.rmsQuantity) + " m³/s"
+                                           : std::string(kNoNumber);
+    text += "RMS misfit: " + pressureMisfit + ", " + quantityMisfit + " over " +
             std::to_string(result.executes) + " Executes\n";
     for (const std::string& warning : result.warnings) {
         text += "Warning: " + warning + '\n';

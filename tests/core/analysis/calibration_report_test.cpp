@@ -48,6 +48,12 @@ TEST(CalibrationReport, TextNamesEachValueItsIntervalAndEveryStation) {
     EXPECT_NE(text.find("    1200.0     1190.5           -          -"), std::string::npos) << text;
     EXPECT_NE(text.find("RMS misfit: 9.5 Pa, 0.030 m³/s over 31 Executes"), std::string::npos);
     EXPECT_NE(text.find("Warning: Look again."), std::string::npos);
+
+    CalibrationResult pressuresOnly = zoneResult();
+    pressuresOnly.stations.pop_back();
+    EXPECT_NE(calibrationText(pressuresOnly).find("RMS misfit: 9.5 Pa, - over 31 Executes"),
+              std::string::npos)
+        << "no quantity was measured: no misfit to show";
 }
 
 TEST(CalibrationReport, JsonHasTheKeysAndNullsForWhatIsMissing) {
