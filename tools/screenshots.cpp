@@ -39,9 +39,11 @@
 #include "ui/dialogs/select_units_dialog.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/dialogs/study_dialog.h"
+#include "ui/dialogs/uncertainty_dialog.h"
 #include "ui/sheets/duct_prop_sheet.h"
 #include "ui/sheets/shock_loss_sheet.h"
 #include "ui/views/design_checks_view.h"
+#include "ui/views/drawing_output.h"
 #include "ui/views/fan_input_view.h"
 #include "ui/views/fan_view.h"
 #include "ui/views/graph_view.h"
@@ -55,6 +57,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QTabWidget>
 
@@ -324,6 +327,17 @@ int main(int argc, char** argv) {
             if (study.run()) {
                 study.waitForResults();
                 save(study, dir, name + QStringLiteral("-study"));
+            }
+            // How sure the design is of that requirement, and its two charts printed.
+            flowmar::UncertaintyDialog uncertainty(doc, face * 0.9, frame.port());
+            if (uncertainty.run()) {
+                uncertainty.waitForResults();
+                save(uncertainty, dir, name + QStringLiteral("-uncertainty"));
+                QPrinter printer(QPrinter::HighResolution);
+                flowmar::setUpPdfPrinter(
+                    printer, dir.filePath(name + QStringLiteral("-uncertainty-pages.pdf")),
+                    QPageLayout::Landscape);
+                uncertainty.printResults(printer);
             }
         }
     }

@@ -282,6 +282,9 @@ inline constexpr std::string_view kCliVary2 = "a second input and its range";
 inline constexpr std::string_view kCliStudyRequireFace = "the required face quantity (m³/s)";
 inline constexpr std::string_view kCliStudyCsv = "write the steps as CSV";
 inline constexpr std::string_view kCliStudySvg = "write the chart as SVG";
+inline constexpr std::string_view kCliHistogramSvg =
+    "write the histogram of the face quantity as SVG";
+inline constexpr std::string_view kCliTornadoSvg = "write the tornado chart of the inputs as SVG";
 inline constexpr std::string_view kCliStudyModel = "the model (.dct or .json)";
 inline constexpr std::string_view kStudyNeedsModel = "study needs a model.";
 inline constexpr std::string_view kStudyNeedsVary = "study needs --vary NAME=FROM:TO:STEPS.";

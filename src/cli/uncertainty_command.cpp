@@ -4,11 +4,15 @@
 #include "cli/cli_texts.h"
 #include "cli/exit_codes.h"
 #include "cli/face_requirement.h"
+#include "cli/graph_command.h"
+#include "cli/output_guard.h"
 #include "core/analysis/uncertainty.h"
+#include "core/analysis/uncertainty_chart.h"
 #include "core/analysis/uncertainty_report.h"
 #include "core/commands/open_documents.h"
 #include "core/commands/stream_port.h"
 #include "core/model/flowmar_doc.h"
+#include "core/views/svg_painter.h"
 
 #include <optional>
 #include <ostream>
@@ -30,7 +34,18 @@ struct UncertaintyOptions {
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     bool json = false;
     bool pretty = false;
+    std::string histogramSvg;
+    std::string tornadoSvg;
 };
+
+// The chart as an SVG of the Graph View's size; false after telling err why it was not written.
+bool writeChart(const std::string& path, const Drawing& chart, const std::string& model,
+                std::ostream& err) {
+    SvgOptions size;
+    size.width = kDefaultGraphWidth;
+    size.height = kDefaultGraphHeight;
+    return writeTextFile(path, renderSvg(chart, size), {model}, err);
+}
 
 } // namespace
 
@@ -57,6 +72,10 @@ int uncertaintyCommand(const Command& command, const std::vector<std::string>& a
                });
     app.add_flag("--json", options.json, std::string(cli_texts::kCliJson));
     app.add_flag("--pretty", options.pretty, std::string(cli_texts::kCliPretty));
+    app.add_option("--svg", options.histogramSvg, std::string(cli_texts::kCliHistogramSvg))
+        ->type_name("FILE");
+    app.add_option("--tornado-svg", options.tornadoSvg, std::string(cli_texts::kCliTornadoSvg))
+        ->type_name("FILE");
     app.add_option("MODEL", options.model, std::string(cli_texts::kCliStudyModel));
     if (const Call::Outcome parsed = call.parse(args, io.out, io.err);
         parsed != Call::Outcome::Parsed) {
@@ -67,6 +86,16 @@ int uncertaintyCommand(const Command& command, const std::vector<std::string>& a
     }
     if (options.pretty && !options.json) {
         return call.refuse(io.err, cli_texts::kPrettyNeedsJson);
+    }
+    for (const auto& [option, file] : {std::pair{"--svg", &options.histogramSvg},
+                                       std::pair{"--tornado-svg", &options.tornadoSvg}}) {
+        if (file->empty()) {
+            continue;
+        }
+        if (const std::string fault = outputFault(option, *file, {options.model}, false);
+            !fault.empty()) {
+            return call.refuse(io.err, fault);
+        }
     }
     UncertaintyRequest request;
     request.samples = options.samples;
@@ -100,7 +129,18 @@ int uncertaintyCommand(const Command& command, const std::vector<std::string>& a
     } else {
         io.out << uncertaintyText(result, request);
     }
-    return result.stopped > 0 ? kExitStopped : kExitOk;
+    int status = result.stopped > 0 ? kExitStopped : kExitOk;
+    if (!options.histogramSvg.empty() &&
+        !writeChart(options.histogramSvg, uncertaintyHistogram(result, request, doc.unitSystem),
+                    options.model, io.err)) {
+        status = kExitUsage;
+    }
+    if (!options.tornadoSvg.empty() &&
+        !writeChart(options.tornadoSvg, uncertaintyTornado(result, request, doc.unitSystem),
+                    options.model, io.err)) {
+        status = kExitUsage;
+    }
+    return status;
 }
 
 } // namespace flowmar::cli

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +56,36 @@ TEST(UncertaintyCommand, WrongCallsAreRefusedWithTheirFault) {
         EXPECT_EQ(ran.status, 2) << row.says;
         EXPECT_NE(ran.err.find(row.says), std::string::npos) << ran.err;
     }
+}
+
+TEST(UncertaintyCommand, ChartsAreWrittenAsSvgButNeverOverTheModel) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "flowmar-cli-uncertainty-charts";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string histogram = (folder / "histogram.svg").string();
+    const std::string tornado = (folder / "tornado.svg").string();
+    const Ran ran = runCli({"uncertainty", "--spread", "leakage=30%", "--spread", "friction=10%",
+                            "--samples", "30", "--require-face", "17", "--svg", histogram,
+                            "--tornado-svg", tornado, kBoosters});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string histogramSvg = read(histogram);
+    EXPECT_NE(histogramSvg.find("<svg"), std::string::npos);
+    EXPECT_NE(histogramSvg.find("of samples deliver at least 17.00 m³/s at the face."),
+              std::string::npos);
+    const std::string tornadoSvg = read(tornado);
+    EXPECT_NE(tornadoSvg.find("Leakage 30 %"), std::string::npos);
+    EXPECT_NE(tornadoSvg.find("Friction 10 %"), std::string::npos);
+
+    const Ran refused =
+        runCli({"uncertainty", "--spread", "leakage=30%", "--tornado-svg", kBoosters, kBoosters});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--tornado-svg"), std::string::npos) << refused.err;
+    fs::remove_all(folder);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "core/analysis/study_chart.h"
 
+#include "core/analysis/chart_axis.h"
 #include "core/model/number_text.h"
 #include "core/views/graph_drawing.h"
-#include "core/views/nice_axis_step.h"
 
 #include <algorithm>
 #include <array>
@@ -21,10 +21,7 @@ constexpr double kLegendTop = -505;
 constexpr double kLegendRow = 18;
 constexpr int kLegendRows = 3;
 constexpr double kLegendColumn = 340;
-constexpr int kDivisions = 10;
 
-constexpr Pen kFramePen = graph_view::kBlackPen;
-constexpr Pen kGridPen = graph_view::kGridPen;
 constexpr Pen kRequiredPen{PenStyle::Dotted, {0, 0, 0}, 1};
 constexpr Rgb kCrossingColour{255, 0, 0};
 
@@ -32,62 +29,6 @@ constexpr Rgb kCrossingColour{255, 0, 0};
 // second value dotted in the same colour.
 constexpr std::array<Rgb, 6> kCurveColours{
     {{0, 0, 255}, {0, 160, 0}, {200, 0, 0}, {160, 0, 160}, {0, 150, 150}, {120, 90, 0}}};
-
-// The Graph View's round steps for any span: scaled by a power of ten into the range its list of
-// round numbers holds, and back.
-double roundStep(double span) {
-    if (!(span > 0) || !std::isfinite(span)) {
-        return 1;
-    }
-    const double factor = std::pow(10.0, 3 - std::floor(std::log10(span)));
-    const double step = NiceAxisStep(span * factor, kDivisions) / factor;
-    return step > 0 ? step : span / kDivisions;
-}
-
-struct Axis {
-    double low = 0;
-    double step = 1;
-    int divisions = kDivisions;
-    double from = 0; // logical ends
-    double to = 0;
-
-    double at(double value) const {
-        const double high = low + step * divisions;
-        return from + (value - low) / (high - low) * (to - from);
-    }
-};
-
-Axis axisFor(double low, double high, double from, double to, bool fromZero) {
-    if (fromZero) {
-        low = std::min(low, 0.0);
-    }
-    if (high == low) {
-        high = low + (low == 0 ? 1 : std::abs(low) * 0.1);
-    }
-    Axis axis;
-    axis.step = roundStep(high - low);
-    axis.low = std::floor(low / axis.step) * axis.step;
-    axis.divisions = std::max(1, static_cast<int>(std::ceil((high - axis.low) / axis.step - 1e-9)));
-    axis.from = from;
-    axis.to = to;
-    return axis;
-}
-
-// The decimals that show every multiple of step exactly (2.5 needs one), at most six.
-int decimalsFor(double step) {
-    for (int decimals = 0; decimals < 6; ++decimals) {
-        const double scaled = step * std::pow(10.0, decimals);
-        if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled)) {
-            return decimals;
-        }
-    }
-    return 6;
-}
-
-std::string valueText(double value, double step) {
-    const std::string format = "%." + std::to_string(decimalsFor(std::abs(step))) + "f";
-    return formatDouble(format.c_str(), value + 0.0);
-}
 
 std::string quantityTitle(int unitSystem) {
     return withUnit("Q", Quantity::AirQuantity, unitSystem);
@@ -176,7 +117,7 @@ std::string studyInputTitle(StudyInput input, int fan, int unitSystem) {
 std::string shownStudyText(StudyInput input, double siValue, double siStep, int unitSystem) {
     const double step = shownStudyValue(input, siStep, unitSystem);
     const std::string unit = unitOf(studyInputQuantity(input), unitSystem);
-    return (step > 0 ? valueText(shownStudyValue(input, siValue, unitSystem), step)
+    return (step > 0 ? chartValueText(shownStudyValue(input, siValue, unitSystem), step)
                      : readable(shownStudyValue(input, siValue, unitSystem))) +
            " " + unit;
 }
@@ -237,27 +178,12 @@ Drawing studyChart(const StudyResult& result, const StudyRequest& request, int u
     if (request.requiredFaceQuantity) {
         qHigh = std::max(qHigh, q(*request.requiredFaceQuantity));
     }
-    const Axis xAxis = axisFor(xLow, xHigh, kLeft, kRight, false);
-    const Axis yAxis = axisFor(0, qHigh, kBottom, kTop, true);
+    const ChartAxis xAxis = chartAxis(xLow, xHigh, kLeft, kRight, false);
+    const ChartAxis yAxis = chartAxis(0, qHigh, kBottom, kTop, true);
     const Font font = graphFont();
 
-    // The grid and the ticks.
-    for (int k = 0; k <= xAxis.divisions; ++k) {
-        const double value = xAxis.low + k * xAxis.step;
-        const double at = xAxis.at(value);
-        drawing.addLine({at, kTop}, {at, kBottom}, k == 0 ? kFramePen : kGridPen);
-        drawing.addText({at - 15, kBottom - 6}, valueText(value, xAxis.step), font);
-    }
-    for (int k = 0; k <= yAxis.divisions; ++k) {
-        const double value = yAxis.low + k * yAxis.step;
-        const double at = yAxis.at(value);
-        drawing.addLine({kLeft, at}, {kRight, at}, k == 0 ? kFramePen : kGridPen);
-        drawing.addText({kLeft - 60, at + 6}, valueText(value, yAxis.step), font);
-    }
-    drawing.addRectangle({kLeft, kTop}, {kRight, kBottom}, kFramePen);
-    drawing.addText({kLeft - 60, kTop + 30}, quantityTitle(unitSystem), font);
-    drawing.addText({(kLeft + kRight) / 2 - 80, kBottom - 30},
-                    studyInputTitle(input, request.first.fan, unitSystem), font);
+    drawChartGrid(drawing, xAxis, yAxis, studyInputTitle(input, request.first.fan, unitSystem),
+                  quantityTitle(unitSystem));
 
     // The curves: a stopped step breaks them.
     const int firstSteps = std::max(request.first.steps, 1);

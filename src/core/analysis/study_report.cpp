@@ -15,17 +15,6 @@ namespace flowmar {
 
 namespace {
 
-// The shortest text that reads back to the same double, '.' whatever the locale; empty for a
-// number that is not finite.
-std::string exact(double x) {
-    if (!std::isfinite(x)) {
-        return "";
-    }
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
-    return std::string(buffer, end);
-}
-
 std::string header(const StudyRange& range) {
     return studyInputName(range.input, range.fan) + " (" + studyInputUnit(range.input, kSI) + ")";
 }
@@ -55,9 +44,9 @@ std::string studyTable(const StudyResult& result, const StudyRequest& request) {
     }
     std::vector<std::vector<std::string>> rows;
     for (const StudyStep& step : result.steps) {
-        std::vector<std::string> row{exact(step.value)};
+        std::vector<std::string> row{shortestNumber(step.value)};
         if (request.second) {
-            row.push_back(step.value2 ? exact(*step.value2) : "");
+            row.push_back(step.value2 ? shortestNumber(*step.value2) : "");
         }
         row.emplace_back(statusName(step.status));
         if (step.status == SolutionStatus::Stopped) {
@@ -211,14 +200,15 @@ std::string studyCsv(const StudyResult& result) {
                       "booster_pressure_kPa,min_static_pressure_Pa,min_static_pressure_at_m,"
                       "max_static_pressure_Pa,max_static_pressure_at_m\n";
     for (const StudyStep& step : result.steps) {
-        csv += exact(step.value) + ',' + (step.value2 ? exact(*step.value2) : "") + ',' +
+        csv += shortestNumber(step.value) + ',' +
+               (step.value2 ? shortestNumber(*step.value2) : "") + ',' +
                std::string(statusName(step.status)) + ',';
         if (step.status != SolutionStatus::Stopped) {
             csv += std::to_string(step.iterationCount);
             for (const double x : {step.faceQuantity, step.fanEndQuantity, step.boosterPressure,
                                    step.minStaticPressure, step.minStaticPressureAt,
                                    step.maxStaticPressure, step.maxStaticPressureAt}) {
-                csv += ',' + exact(x);
+                csv += ',' + shortestNumber(x);
             }
         } else {
             csv += ",,,,,,,";

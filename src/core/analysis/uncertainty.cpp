@@ -317,8 +317,14 @@ UncertaintyResult uncertainty(const CFlowmarDoc& doc, const UncertaintyRequest& 
             varied.push_back(static_cast<UncertainInput>(k));
         }
     }
-    std::vector<SampleOutcome> ends(2 * varied.size());
+    // The last piece is the model as it stands, the centre of the sensitivity's swings.
+    std::vector<SampleOutcome> ends(2 * varied.size() + 1);
     forEachIndexInParallel(static_cast<int>(ends.size()), cores, stop, [&](int i) {
+        CFlowmarDoc copy = doc;
+        if (static_cast<std::size_t>(i) == 2 * varied.size()) {
+            ends[static_cast<std::size_t>(i)] = solve(copy);
+            return;
+        }
         UncertaintySpreads alone;
         const UncertainInput input = varied[static_cast<std::size_t>(i / 2)];
         alone.set(input, request.spreads.of(input));
@@ -327,7 +333,6 @@ UncertaintyResult uncertainty(const CFlowmarDoc& doc, const UncertaintyRequest& 
         at.columns = kUncertainInputCount - 1 + fanCount(doc);
         at.z.assign(static_cast<std::size_t>(at.columns),
                     i % 2 == 0 ? kTenthPercentile : -kTenthPercentile);
-        CFlowmarDoc copy = doc;
         applyUncertainDraws(copy, alone, at, 0);
         ends[static_cast<std::size_t>(i)] = solve(copy);
         count(control);
@@ -338,12 +343,13 @@ UncertaintyResult uncertainty(const CFlowmarDoc& doc, const UncertaintyRequest& 
     }
 
     result.samples = draws.samples;
-    std::vector<double> fanEnds;
     std::map<std::string, int> reasons;
-    for (const SampleOutcome& outcome : outcomes) {
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const SampleOutcome& outcome = outcomes[i];
         if (outcome.ran) {
             result.faceQuantities.push_back(outcome.face);
-            fanEnds.push_back(outcome.fanEnd);
+            result.fanEndQuantities.push_back(outcome.fanEnd);
+            result.sampleNumbers.push_back(static_cast<int>(i) + 1);
         } else {
             ++result.stopped;
             ++reasons[outcome.reason];
@@ -354,7 +360,10 @@ UncertaintyResult uncertainty(const CFlowmarDoc& doc, const UncertaintyRequest& 
     }
     std::ranges::stable_sort(result.stopReasons, std::greater{}, &StopReason::count);
     result.faceQuantity = spreadOf(result.faceQuantities);
-    result.fanEndQuantity = spreadOf(fanEnds);
+    result.fanEndQuantity = spreadOf(result.fanEndQuantities);
+    if (ends.back().ran) {
+        result.baseFaceQuantity = ends.back().face;
+    }
     if (request.requiredFaceQuantity && !result.faceQuantities.empty()) {
         const auto n = static_cast<double>(result.faceQuantities.size());
         const auto meeting = std::ranges::count_if(

@@ -102,7 +102,10 @@ struct UncertaintyResult {
     std::vector<StopReason> stopReasons; // most frequent first
     QuantitySpread faceQuantity;         // m³/s, over the samples that ran
     QuantitySpread fanEndQuantity;
-    std::vector<double> faceQuantities; // every sample that ran, in sample order
+    std::vector<double> faceQuantities;     // every sample that ran, in sample order
+    std::vector<double> fanEndQuantities;   // the same samples' fan-end quantities
+    std::vector<int> sampleNumbers;         // the same samples' numbers, counted from 1
+    std::optional<double> baseFaceQuantity; // the model as it stands, when it runs
     std::optional<double> probabilityMeetingRequirement;
     std::optional<double> standardError;
     std::vector<SensitivityRow> sensitivity; // largest swing first; inputs with a spread only

@@ -61,6 +61,7 @@ constexpr std::array kCommands{
     CommandInfo{kUnitConversion, "&Unit Conversion"},
     CommandInfo{kSortFans, "&Sort Fans"},
     CommandInfo{kStudy, "S&tudy..."},
+    CommandInfo{kUncertainty, "Uncertaint&y..."},
     CommandInfo{kCalibrate, "Ca&librate..."},
     CommandInfo{kDesignCriteria, "Design &Criteria..."},
     CommandInfo{kAirRequirement, "&Air Requirement..."},
@@ -89,9 +90,9 @@ constexpr std::array kDataInputMenu{kDuctDetails, kShockLosses, kFixedQuantityTo
 // Each document has its own Add Fan; the other is left out of the menu.
 constexpr std::array kFansMenu{kAddFan, kDeleteFan, kEditFan, kDatabaseAddFan};
 // Sort Fans belongs to the Fan Input View's Tools menu.
-constexpr std::array kToolsMenu{kNotepad,        kExecute,       kUnitConversion, kSortFans,
-                                kSeparator,      kStudy,         kCalibrate,      kSeparator,
-                                kAirRequirement, kDesignCriteria};
+constexpr std::array kToolsMenu{kNotepad,   kExecute,        kUnitConversion, kSortFans,
+                                kSeparator, kStudy,          kUncertainty,    kCalibrate,
+                                kSeparator, kAirRequirement, kDesignCriteria};
 constexpr std::array kPropertiesMenu{kDefineGraph};
 constexpr std::array kWindowMenu{kNewWindow, kCascade,      kTile,       kArrangeIcons,
                                  kSplit,     kSeparator,    kNextWindow, kPreviousWindow,
@@ -245,6 +246,7 @@ CommandState commandState(int id, const CommandContext& context) {
         state.checked = context.shadeDesignRanges;
         break;
     case kStudy:
+    case kUncertainty:
     case kCalibrate:
     case kAirRequirement:
         state.enabled = duct;

@@ -60,7 +60,8 @@ inline constexpr int kSortFans = 32803;
 inline constexpr int kStudy = 32811;
 inline constexpr int kDesignCriteria = 32810;
 inline constexpr int kAirRequirement = 32813;
-inline constexpr int kCalibrate = 32814;
+inline constexpr int kUncertainty = 32814;
+inline constexpr int kCalibrate = 32815;
 // Properties (the Graph View's)
 inline constexpr int kDefineGraph = 141;
 // Window

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -255,6 +256,15 @@ std::string withText(std::string_view format, std::string_view text) {
         result.replace(at, 2, text);
     }
     return result;
+}
+
+std::string shortestNumber(double value) {
+    if (!std::isfinite(value)) {
+        return "";
+    }
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
 }
 
 std::string groupedNumber(double value, int decimals) {

@@ -43,6 +43,10 @@ std::string formatNonzero(const char* format, double value);
 // kNoNumber for a value that is not finite.
 std::string groupedNumber(double value, int decimals);
 
+// The shortest text that reads back to the same double, '.' whatever the locale (for files a
+// program reads: CSV, JSON); empty for a number that is not finite.
+std::string shortestNumber(double value);
+
 // The format applied to value; the format holds exactly one integer conversion.
 std::string formatInt(const char* format, int value);
 

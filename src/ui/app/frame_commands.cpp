@@ -26,6 +26,7 @@
 #include "ui/dialogs/design_criteria_dialog.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/study_dialog.h"
+#include "ui/dialogs/uncertainty_dialog.h"
 #include "ui/views/duct_view.h"
 #include "ui/views/fan_database_view.h"
 #include "ui/views/graph_view.h"
@@ -178,6 +179,7 @@ std::map<int, std::function<void()>> CMainFrame::commandHandlers() {
         {kHelpContents, [this] { onHelpContents(); }},
         {kDesignCriteria, [this] { onDesignCriteria(); }},
         {kStudy, [this] { onStudy(); }},
+        {kUncertainty, [this] { onUncertainty(); }},
         {kCalibrate, [this] { onCalibrate(); }},
         {kAirRequirement, [this] { onAirRequirement(); }},
         {kShadeDesignRanges,
@@ -428,6 +430,17 @@ void CMainFrame::onStudy() {
     const ResolvedCriteria resolved = program_settings::criteriaFor(*doc);
     StudyDialog dialog(*doc, resolved.face.quantity, *m_port, this,
                        requiredFaceText(resolved.face, doc->unitSystem));
+    dialog.exec();
+}
+
+void CMainFrame::onUncertainty() {
+    const CFlowmarDoc* doc = activeDocument();
+    if (doc == nullptr) {
+        return;
+    }
+    const ResolvedCriteria resolved = program_settings::criteriaFor(*doc);
+    UncertaintyDialog dialog(*doc, resolved.face.quantity, *m_port, this,
+                             requiredFaceText(resolved.face, doc->unitSystem));
     dialog.exec();
 }
 

@@ -7,11 +7,11 @@
 #include "core/model/study_texts.h"
 #include "core/model/units.h"
 #include "core/ui_port.h"
+#include "core/views/graph_drawing.h"
 #include "ui/core_text.h"
 #include "ui/grid/grid_control.h"
 #include "ui/grid/grid_table_view.h"
 #include "ui/views/drawing_output.h"
-#include "ui/views/drawing_painter.h"
 #include "ui/views/drawing_widget.h"
 
 #include <QCheckBox>
@@ -23,7 +23,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -31,7 +30,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextDocument>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdint>
@@ -44,8 +42,6 @@ using namespace study_form;
 namespace texts = study_texts;
 
 namespace {
-
-constexpr int kPollMs = 50;
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
@@ -78,7 +74,9 @@ StudyDialog::StudyDialog(const CFlowmarDoc& doc, std::optional<double> requiredF
       m_print(new QPushButton(coreText(texts::kPrint))),
       m_save(new QPushButton(coreText(texts::kSaveAs))), m_progress(new QProgressBar),
       m_chart(new DrawingWidget), m_table(new GridControl), m_crossing(new QPlainTextEdit),
-      m_timer(new QTimer(this)) {
+      m_background(
+          this, [this](int done) { m_progress->setValue(done); },
+          [this](std::optional<StudyResult> result) { showResults(std::move(result)); }) {
     setWindowTitle(coreText(texts::kDialogTitle));
     setSizeGripEnabled(true);
     for (QComboBox* combo : {m_firstInput, m_secondInput}) {
@@ -190,15 +188,12 @@ StudyDialog::StudyDialog(const CFlowmarDoc& doc, std::optional<double> requiredF
     connect(m_print, &QPushButton::clicked, this, &StudyDialog::onPrint);
     connect(m_save, &QPushButton::clicked, this, &StudyDialog::onSaveAs);
     connect(close, &QPushButton::clicked, this, &StudyDialog::reject);
-    connect(m_timer, &QTimer::timeout, this, &StudyDialog::poll);
     m_run->setDefault(true);
     resize(1100, 720);
 }
 
 StudyDialog::~StudyDialog() {
-    if (m_control) {
-        m_control->cancel = true;
-    }
+    m_background.stop();
 }
 
 QLineEdit& StudyDialog::box(int index) const {
@@ -234,14 +229,8 @@ bool StudyDialog::run() {
         edit->selectAll();
         return false;
     }
-    if (m_worker.joinable()) {
-        m_worker.join();
-    }
     m_request = std::get<StudyRequest>(read);
     m_total = studyWork(m_request);
-    m_control = std::make_unique<StudyControl>();
-    m_finished = false;
-    m_pending.reset();
     m_progress->setRange(0, m_total);
     m_progress->setValue(0);
     m_run->setEnabled(false);
@@ -249,69 +238,40 @@ bool StudyDialog::run() {
     // What is shown belongs to the run before: it may be saved again only if this one completes.
     m_print->setEnabled(false);
     m_save->setEnabled(false);
-    m_worker = std::jthread([this, control = m_control.get()] {
-        m_pending = runStudy(m_doc, m_request, control);
-        m_finished = true;
-    });
-    m_timer->start(kPollMs);
+    m_background.start(
+        [this](StudyControl* control) { return runStudy(m_doc, m_request, control); });
     return true;
 }
 
-void StudyDialog::poll() {
-    if (m_control) {
-        m_progress->setValue(m_control->done.load());
-    }
-    if (m_finished.load()) {
-        m_timer->stop();
-        m_worker.join();
-        showResults();
-    }
-}
-
 void StudyDialog::waitForResults() {
-    if (m_worker.joinable()) {
-        m_worker.join();
-    }
-    if (m_finished.load()) {
-        m_timer->stop();
-        showResults();
-    }
+    m_background.waitForResults();
 }
 
 void StudyDialog::cancel() {
-    if (m_control) {
-        m_control->cancel = true;
-    }
+    m_background.cancel();
 }
 
 void StudyDialog::reject() {
-    cancel();
-    if (m_worker.joinable()) {
-        m_worker.join();
-    }
-    m_timer->stop();
+    m_background.stop();
     QDialog::reject();
 }
 
-void StudyDialog::showResults() {
+void StudyDialog::showResults(std::optional<StudyResult> result) {
     m_run->setEnabled(true);
     m_cancel->setEnabled(false);
-    if (!m_pending || m_pending->cancelled) {
+    if (!result) {
         // A cancelled run shows nothing, so nothing stale can be printed or saved as its result.
         m_result.reset();
-        m_pending.reset();
-        static_cast<DrawingWidget*>(m_chart)->setDrawing(Drawing(Extent{0, 0, 800, -600}));
+        m_chart->setDrawing(Drawing(graph_view::kExtent));
         m_table->setContent(GridContent());
         m_progress->setValue(0);
         m_crossing->setPlainText(coreText(texts::kCancelled));
         return;
     }
-    m_result = std::move(m_pending);
-    m_pending.reset();
+    m_result = std::move(result);
     m_progress->setValue(m_total);
     const int units = m_doc.unitSystem;
-    auto* chart = static_cast<DrawingWidget*>(m_chart);
-    chart->setDrawing(studyChart(*m_result, m_request, units));
+    m_chart->setDrawing(studyChart(*m_result, m_request, units));
 
     m_table->setContent(studyTableGrid(m_doc, m_request, *m_result));
     m_table->fitColumnsToContents();

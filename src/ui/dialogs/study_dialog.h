@@ -7,14 +7,12 @@
 
 #include "core/analysis/study_form.h"
 #include "core/model/flowmar_doc.h"
+#include "ui/dialogs/background_run.h"
 
 #include <QDialog>
 
-#include <atomic>
-#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 class QCheckBox;
 class QComboBox;
@@ -22,11 +20,11 @@ class QPlainTextEdit;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 class QWidget;
 
 namespace flowmar {
 
+class DrawingWidget;
 class GridControl;
 class UiPort;
 
@@ -41,7 +39,7 @@ public:
     // Reads the boxes and starts the study; false (with the message shown and the box selected)
     // when the boxes make no study.
     bool run();
-    bool running() const { return m_worker.joinable() && !m_finished.load(); }
+    bool running() const { return m_background.running(); }
     // Waits for a running study to end and shows its results (for tests and scripts).
     void waitForResults();
     void cancel();
@@ -56,15 +54,14 @@ public:
     // The table of steps, as the core's studyTableGrid fills it.
     GridControl& table() const { return *m_table; }
     QPlainTextEdit& crossing() const { return *m_crossing; }
-    QWidget& chart() const { return *m_chart; }
+    DrawingWidget& chart() const { return *m_chart; }
     QPushButton& saveButton() const { return *m_save; }
     QProgressBar& progress() const { return *m_progress; }
 
     void reject() override;
 
 private:
-    void poll();
-    void showResults();
+    void showResults(std::optional<StudyResult> result);
     void onPrint();
     void onSaveAs();
     StudyFormTexts texts() const;
@@ -81,18 +78,15 @@ private:
     QPushButton* m_print;
     QPushButton* m_save;
     QProgressBar* m_progress;
-    QWidget* m_chart;
+    DrawingWidget* m_chart;
     GridControl* m_table;
     QPlainTextEdit* m_crossing;
-    QTimer* m_timer;
 
     StudyRequest m_request;
-    std::unique_ptr<StudyControl> m_control;
-    std::atomic<bool> m_finished{false};
-    std::jthread m_worker;
-    std::optional<StudyResult> m_pending; // written by the worker until m_finished
     std::optional<StudyResult> m_result;
     int m_total = 0;
+    // Last: it ends its worker, which reads the copy and the request, before they go.
+    BackgroundRun<StudyResult, StudyControl> m_background;
 };
 
 } // namespace flowmar

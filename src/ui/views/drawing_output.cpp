@@ -96,6 +96,10 @@ void paintOnPage(QPaintDevice& device, const QRect& printable, const Drawing& dr
 }
 
 void printDrawing(QPrinter& printer, const Drawing& drawing, PageArea area) {
+    printDrawings(printer, {drawing}, area);
+}
+
+void printDrawings(QPrinter& printer, const std::vector<Drawing>& drawings, PageArea area) {
     // The painter's origin is the printable area's corner: the area's own rectangle, not the
     // paint rectangle on the paper, which stands the margins further in.
     const QRectF printable = printerPageArea(printer);
@@ -104,8 +108,15 @@ void printDrawing(QPrinter& printer, const Drawing& drawing, PageArea area) {
     const QRectF target = area == PageArea::InsideOneInch
                               ? insideOneInch(printer, printable.toRect())
                               : pageAboveFooter(printable, printer.logicalDpiY());
-    paintDrawing(painter, drawing, target, DrawingFit::Anisotropic);
-    paintPageFooter(painter, printer, 1, 1);
+    const auto pages = static_cast<int>(drawings.size());
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1) {
+            printer.newPage();
+        }
+        paintDrawing(painter, drawings[static_cast<std::size_t>(page - 1)], target,
+                     DrawingFit::Anisotropic);
+        paintPageFooter(painter, printer, page, pages);
+    }
 }
 
 bool saveDrawing(const Drawing& drawing, const QString& path, PictureFormat format,

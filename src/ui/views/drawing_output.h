@@ -42,6 +42,9 @@ void paintOnPage(QPaintDevice& device, const QRect& printable, const Drawing& dr
 // foot), and the page's footer below it.
 void printDrawing(QPrinter& printer, const Drawing& drawing, PageArea area);
 
+// The same for several drawings, one to a page, each page's footer counting them.
+void printDrawings(QPrinter& printer, const std::vector<Drawing>& drawings, PageArea area);
+
 struct PictureLayout {
     QSize pixels{1200, 900}; // a PNG's and an SVG's size
     PageArea pdfArea = PageArea::Printable;

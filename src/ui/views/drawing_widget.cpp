@@ -1,12 +1,14 @@
 #include "ui/views/drawing_widget.h"
 
+#include "core/views/graph_drawing.h"
 #include "ui/views/drawing_painter.h"
 
 #include <QPainter>
 
 namespace flowmar {
 
-DrawingWidget::DrawingWidget(QWidget* parent) : QWidget(parent) {
+DrawingWidget::DrawingWidget(QSize hint, QWidget* parent)
+    : QWidget(parent), m_drawing(graph_view::kExtent), m_hint(hint) {
     setMinimumSize(360, 270);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

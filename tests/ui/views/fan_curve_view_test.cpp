@@ -7,6 +7,7 @@
 #include "core/views/fan_curve_form.h"
 #include "support/example_models.h"
 #include "support/fake_ui_port.h"
+#include "support/pdf_pages.h"
 #include "ui/app/flowmar_app.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/split_frame.h"
@@ -39,16 +40,7 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Page objects of a PDF: "/Type /Page" not followed by the "s" of the page tree.
-int pdfPageCount(const QByteArray& pdf) {
-    const QByteArray key = "/Type /Page";
-    int count = 0;
-    for (qsizetype at = pdf.indexOf(key); at >= 0; at = pdf.indexOf(key, at + 1)) {
-        const qsizetype next = at + key.size();
-        count += next < pdf.size() && pdf[next] == 's' ? 0 : 1;
-    }
-    return count;
-}
+using testing::pdfPageCount;
 
 // Whether every page of the PDF lies on its side: its media box wider than high.
 bool landscape(const QByteArray& pdf) {

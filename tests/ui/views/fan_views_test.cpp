@@ -6,6 +6,7 @@
 #include "core/views/fan_results.h"
 #include "support/fake_ui_port.h"
 #include "support/no_questions.h"
+#include "support/pdf_pages.h"
 #include "ui/app/child_frame.h"
 #include "ui/app/flowmar_app.h"
 #include "ui/app/main_frame.h"
@@ -32,21 +33,7 @@ namespace {
 
 const QString kExamples = QStringLiteral(FLOWMAR_EXAMPLES);
 
-// Page objects of a PDF: "/Type /Page" not followed by the "s" of the page tree.
-int pdfPageCount(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    const QByteArray pdf = file.readAll();
-    const QByteArray key = "/Type /Page";
-    int count = 0;
-    for (qsizetype at = pdf.indexOf(key); at >= 0; at = pdf.indexOf(key, at + 1)) {
-        const qsizetype next = at + key.size();
-        count += next < pdf.size() && pdf[next] == 's' ? 0 : 1;
-    }
-    return count;
-}
+using testing::pdfPageCount;
 
 int redCircles(const Drawing& page) {
     return static_cast<int>(

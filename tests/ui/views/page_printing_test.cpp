@@ -1,6 +1,7 @@
 #include "core/model/flowmar_doc.h"
 #include "core/views/page_footer.h"
 #include "support/example_models.h"
+#include "support/pdf_pages.h"
 #include "ui/views/form_id_view.h"
 #include "ui/views/form_results_view.h"
 #include "ui/views/page_printing.h"
@@ -24,16 +25,7 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Page objects of a PDF: "/Type /Page" not followed by the "s" of the page tree.
-int pdfPageCount(const QByteArray& pdf) {
-    const QByteArray key = "/Type /Page";
-    int count = 0;
-    for (qsizetype at = pdf.indexOf(key); at >= 0; at = pdf.indexOf(key, at + 1)) {
-        const qsizetype next = at + key.size();
-        count += next < pdf.size() && pdf[next] == 's' ? 0 : 1;
-    }
-    return count;
-}
+using testing::pdfPageCount;
 
 class PrintToPdf : public ::testing::Test {
 protected:
