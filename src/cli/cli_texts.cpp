@@ -1,5 +1,6 @@
 #include "cli/cli_texts.h"
 
+#include "core/model/number_text.h"
 #include "core/model/version.h"
 
 namespace flowmar::cli_texts {
@@ -117,6 +118,19 @@ std::string convertBetweenKinds(std::string_view in, std::string_view out) {
 std::string newWouldReplace(std::string_view file) {
     return "new did not write \"" + std::string(file) +
            "\": the file exists already. Give --force to replace it with an empty model.";
+}
+
+std::string leakageWrittenAs(int leakage) {
+    return "The leakage resistance was written as " + groupedNumber(leakage, 0) +
+           " Ns²/m⁸ per 100 m, the whole number a model holds.";
+}
+
+std::string leakageResult(double resistance100) {
+    return "Leakage resistance: " + formatDouble("%.0f", resistance100) + " Ns²/m⁸ per 100 m";
+}
+
+std::string frictionResult(double frictionFactor) {
+    return "Friction factor: " + formatNonzero("%.6f", frictionFactor) + " Ns²/m⁴";
 }
 
 } // namespace flowmar::cli_texts

@@ -29,6 +29,12 @@ inline constexpr std::string_view kCommandLineHelp = R"(Usage:
                     [--json [--pretty]] [--csv FILE] [--svg FILE] [--xlsx FILE] MODEL
   flowmar-cli require [--rules FILE] [--json] MODEL
   flowmar-cli compare [--json [--pretty]] [--xlsx FILE] A B
+  flowmar-cli calibrate [--fit friction,leakage] [--survey-units si|imperial] [--json [--pretty]]
+                        [-o FITTED.dct|.json] [--svg PLOT.svg] MODEL SURVEY.csv
+  flowmar-cli leakage --percent P --at-quantity Q --at-pressure p
+  flowmar-cli leakage --joint-spacing S --joint-resistance R
+  flowmar-cli leakage --coefficient C --diameter D
+  flowmar-cli leakage --resistance-100 R --diameter D
   flowmar-cli COMMAND --help
   flowmar-cli --help
   flowmar-cli --version
@@ -116,6 +122,37 @@ compare  Opens the models A and B as run does and prints every input in which th
            --json                print one JSON object {inputs, results, checks} instead
            --xlsx FILE           also write the comparison as a workbook
          Exit status 0 when both ran to results, else as run for the worse of the two.
+calibrate
+         Opens the model as run does and fits its friction factor and leakage resistance per
+         100 m (of the duct, or of each zone with a station in it) to a survey: static pressure
+         and quantity measured at stations along the installed duct. The fit is robust least
+         squares over Execute itself; the model file is not changed. Prints each fitted value
+         with its standard error and 95 % interval, the measured and solved values at every
+         station, the root-mean-square misfit, the number of Executes and any warning.
+         SURVEY.csv has a header line: distance (m from the fan end), static_pressure (Pa)
+         and/or quantity (m³/s), optionally pressure_accuracy and quantity_accuracy (defaults
+         10 Pa and 2 % of the reading); numbers with a point for decimals.
+           --fit friction,leakage  the values to fit (default both)
+           --survey-units imperial the survey in ft, in.w.g. and kcfm
+           --json                print one JSON object instead
+           -o FITTED             write the model with the fitted values (.dct or .json); the
+                                 leakage resistance rounded to the whole number a model holds
+           --svg PLOT            write the Graph View of the fitted model with the measured
+                                 stations drawn over it
+         Exit status 1 when the fit cannot be made (the reason on standard error), 2 for a
+         wrong call or a model or survey that cannot be used.
+leakage  Converts a manufacturer's figures to the leakage resistance per 100 m (Ns²/m⁸) a
+         model takes, or to a friction factor (Ns²/m⁴), and says what the conversion assumes:
+           --percent P --at-quantity Q --at-pressure p
+                                 P % of Q m³/s leaks per 100 m at p Pa
+           --joint-spacing S --joint-resistance R
+                                 a joint every S m, each a leakage path of R Ns²/m⁸
+           --coefficient C --diameter D
+                                 C m³/s leak per m² of wall at 1 Pa (flow exponent 0.5),
+                                 D m the duct's diameter
+           --resistance-100 R --diameter D
+                                 the friction factor of a round duct whose resistance is R
+                                 Ns²/m⁸ per 100 m
 --version
          Prints the program's version.
 
@@ -296,5 +333,41 @@ inline constexpr std::string_view kCliCompare =
 inline constexpr std::string_view kCliCompareA = "the first model (.dct or .json), A";
 inline constexpr std::string_view kCliCompareB = "the second model, B";
 inline constexpr std::string_view kCompareNeedsTwoModels = "compare needs two models, A and B.";
+// calibrate.
+inline constexpr std::string_view kCliCalibrate =
+    "Fits the model's friction factor and leakage resistance to a survey of the installed duct "
+    "and says how sure the fit is.";
+inline constexpr std::string_view kCliFit = "the values to fit: friction, leakage or both";
+inline constexpr std::string_view kCliSurveyUnits = "the survey's units: si or imperial";
+inline constexpr std::string_view kCliFitted = "write the model with the fitted values";
+inline constexpr std::string_view kCliCalibrateSvg =
+    "write the fitted model's graph with the measured stations as SVG";
+inline constexpr std::string_view kCliSurvey = "the survey (.csv)";
+inline constexpr std::string_view kCalibrateNeedsModelAndSurvey =
+    "calibrate needs a model and a survey.";
+// After -o: the whole number the leakage resistance was written as.
+std::string leakageWrittenAs(int leakage);
+
+// leakage.
+inline constexpr std::string_view kCliLeakage =
+    "Converts a manufacturer's leakage or resistance figures to the leakage resistance per 100 m "
+    "or the friction factor a model takes.";
+inline constexpr std::string_view kCliPercent = "the percentage leaked per 100 m";
+inline constexpr std::string_view kCliAtQuantity = "the test quantity (m³/s)";
+inline constexpr std::string_view kCliAtPressure = "the test pressure (Pa)";
+inline constexpr std::string_view kCliJointSpacing = "the distance between joints (m)";
+inline constexpr std::string_view kCliJointResistance = "the resistance of one joint (Ns²/m⁸)";
+inline constexpr std::string_view kCliCoefficient =
+    "the leakage coefficient (m³/s per m² of wall at 1 Pa)";
+inline constexpr std::string_view kCliDiameter = "the duct's diameter (m)";
+inline constexpr std::string_view kCliResistance100 =
+    "the duct's resistance per 100 m (Ns²/m⁸), for its friction factor";
+inline constexpr std::string_view kLeakageNeedsOneSet =
+    "leakage needs one set of figures: --percent with --at-quantity and --at-pressure, "
+    "--joint-spacing with --joint-resistance, --coefficient with --diameter, or "
+    "--resistance-100 with --diameter.";
+// "Leakage resistance: 4000 Ns²/m⁸ per 100 m" or "Friction factor: 0.00154 Ns²/m⁴".
+std::string leakageResult(double resistance100);
+std::string frictionResult(double frictionFactor);
 
 } // namespace flowmar::cli_texts

@@ -1,9 +1,11 @@
 #include "cli/commands.h"
 
+#include "cli/calibrate_command.h"
 #include "cli/cli_texts.h"
 #include "cli/compare_command.h"
 #include "cli/convert_command.h"
 #include "cli/graph_command.h"
+#include "cli/leakage_command.h"
 #include "cli/new_command.h"
 #include "cli/output_guard.h"
 #include "cli/require_command.h"
@@ -32,6 +34,8 @@ constexpr Command kCommands[] = {
     {"require", cli_texts::kCliRequire, requireCommand},
     {"uncertainty", cli_texts::kCliUncertainty, uncertaintyCommand},
     {"compare", cli_texts::kCliCompare, compareCommand},
+    {"calibrate", cli_texts::kCliCalibrate, calibrateCommand},
+    {"leakage", cli_texts::kCliLeakage, leakageCommand},
 };
 
 const Command* commandNamed(std::string_view name) {

@@ -1,6 +1,6 @@
 // flowmar-cli uncertainty end to end: the JSON's keys and numbers, the same numbers on one job and
 // on two, and the calls it refuses.
-#include "cli/commands.h"
+#include "run_cli.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,22 +13,6 @@
 
 namespace flowmar::cli {
 namespace {
-
-struct Ran {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-Ran runCli(std::vector<std::string> args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    Ran ran;
-    ran.status = runCommandLine(args, out, err);
-    ran.out = std::move(out).str();
-    ran.err = std::move(err).str();
-    return ran;
-}
 
 const std::string kBoosters = std::string(FLOWMAR_EXAMPLES) + "/boosters.json";
 

@@ -76,6 +76,7 @@ public:
     std::optional<PageFault> leave();
 
     void storeInto(DuctDetailsValues& values) const;
+    int unitSystem() const { return m_unitSystem; }
 
 private:
     int m_unitSystem;

@@ -1,5 +1,6 @@
 #include "core/input/resistance_page.h"
 
+#include "core/model/input_limits.h"
 #include "core/model/messages.h"
 #include "core/model/number_text.h"
 #include "core/model/string_table.h"
@@ -28,7 +29,8 @@ struct UnitRanges {
 constexpr UnitRanges kSIRanges{
     {1, 100000, messages::kDuctLengthOutOfRangeSI, kLength},
     {0.1, 5, messages::kDuctDiameterOutOfRangeSI, kDiameter},
-    {0.00001, 1, messages::kFrictionFactorOutOfRangeSI, kFrictionFactor},
+    {limits::kMinFrictionFactorSI, limits::kMaxFrictionFactorSI,
+     messages::kFrictionFactorOutOfRangeSI, kFrictionFactor},
 };
 constexpr UnitRanges kImperialRanges{
     {3.28, 328083, messages::kDuctLengthOutOfRangeImperial, kLength},

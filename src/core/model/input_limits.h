@@ -8,6 +8,9 @@ namespace flowmar::limits {
 inline constexpr int kMaxZoneDiameter = 20;               // m
 inline constexpr int kMaxZoneFrictionFactor = 1;          // kg/m³
 inline constexpr int kMaxZoneLeakageResistance = 500'000; // Ns²/m⁸ per 100 m
+// The Resistance page's friction factor (SI, Ns²/m⁴).
+inline constexpr double kMinFrictionFactorSI = 0.00001;
+inline constexpr double kMaxFrictionFactorSI = 1;
 // A fixed resistance of the shock losses.
 inline constexpr int kMaxFixedResistance = 100;
 // The notepad, counted in characters.

@@ -73,7 +73,7 @@ struct ValueAxis {
 // middle. The span starts from 0 and 100000 as the view always did, so it includes 0 and never
 // ends above 100000; with no plottable value at all it is 0 to 0.
 ValueAxis valueAxis(const SeriesValues& a, const SeriesValues& b, int n, bool useB,
-                    bool wholeMiddle) {
+                    bool wholeMiddle, std::span<const double> extra = {}) {
     double high = 0;
     double low = 100000;
     bool any = false;
@@ -89,6 +89,9 @@ ValueAxis valueAxis(const SeriesValues& a, const SeriesValues& b, int n, bool us
         if (useB) {
             take(b[static_cast<std::size_t>(i)]);
         }
+    }
+    for (const double v : extra) {
+        take(v);
     }
     if (!any) {
         high = 0;
@@ -107,9 +110,10 @@ ValueAxis valueAxis(const SeriesValues& a, const SeriesValues& b, int n, bool us
 class GraphPainter {
 public:
     GraphPainter(const CFlowmarDoc& doc, const GraphOptions& options, Drawing& drawing,
-                 std::span<const ShadedRange> shaded = {})
-        : m_doc(doc), m_options(options), m_drawing(drawing), m_shaded(shaded), m_font(graphFont()),
-          m_imperial(isImperial(doc.unitSystem)),
+                 std::span<const ShadedRange> shaded = {},
+                 std::span<const MeasuredStation> measured = {})
+        : m_doc(doc), m_options(options), m_drawing(drawing), m_shaded(shaded),
+          m_measured(measured), m_font(graphFont()), m_imperial(isImperial(doc.unitSystem)),
           m_length(toShown(Quantity::Length, doc.ductLength, doc.unitSystem)),
           m_segments(doc.segmentCount) {}
 
@@ -375,11 +379,12 @@ private:
 
     void drawFlow() {
         const int n = m_segments;
-        const ValueAxis axis = valueAxis(m_flow, m_flow, n, false, m_imperial);
+        const bool quantity = m_options.flowPlotKind == 1;
+        const std::vector<double> measured = quantity ? measuredFlows() : std::vector<double>{};
+        const ValueAxis axis = valueAxis(m_flow, m_flow, n, false, m_imperial, measured);
         for (int k = 0; k <= 6; ++k) {
             text(756, -388 + kDivisionHeight * k, labelText("%.0f", axis.step * k + axis.base));
         }
-        const bool quantity = m_options.flowPlotKind == 1;
         const std::string_view title =
             quantity ? (m_imperial ? kQuantityTitleImperial : kQuantityTitleSI)
                      : (m_imperial ? kVelocityTitleImperial : kVelocityTitleSI);
@@ -394,13 +399,62 @@ private:
         }
         curve(points, axis, kFlowPen);
         line(583, -38, 550, -38, kFlowPen);
+        if (quantity) {
+            drawMeasured(axis, false);
+        }
+    }
+
+    // The measured quantities in shown units, each one where the stations give it.
+    std::vector<double> measuredFlows() const {
+        std::vector<double> values;
+        for (const MeasuredStation& s : m_measured) {
+            if (s.quantity) {
+                values.push_back(toShown(Quantity::AirQuantity, *s.quantity, m_doc.unitSystem));
+            }
+        }
+        return values;
+    }
+    std::vector<double> measuredPressures() const {
+        std::vector<double> values;
+        for (const MeasuredStation& s : m_measured) {
+            if (s.staticPressure) {
+                values.push_back(kiloPascals(*s.staticPressure));
+            }
+        }
+        return values;
+    }
+
+    // A square round each measured pressure, a cross on each measured quantity.
+    void drawMeasured(const ValueAxis& axis, bool pressures) {
+        constexpr double h = kMeasuredMarkHalf;
+        for (const MeasuredStation& s : m_measured) {
+            const std::optional<double> reading = pressures ? s.staticPressure : s.quantity;
+            const std::optional<double> x = xOf(s.distance);
+            if (!reading || !x) {
+                continue;
+            }
+            const double shown = pressures
+                                     ? kiloPascals(*reading)
+                                     : toShown(Quantity::AirQuantity, *reading, m_doc.unitSystem);
+            if (!plottable(shown)) {
+                continue;
+            }
+            const double y = axis.y(shown);
+            if (pressures) {
+                m_drawing.addRectangle({*x - h, y + h}, {*x + h, y - h}, kMeasuredPressurePen);
+            } else {
+                line(*x - h, y - h, *x + h, y + h, kMeasuredQuantityPen);
+                line(*x - h, y + h, *x + h, y - h, kMeasuredQuantityPen);
+            }
+        }
     }
 
     void drawPressures() {
         const int n = m_segments;
-        const ValueAxis axis = valueAxis(m_total, m_static, n, true, false);
         const bool total = m_options.plotTotalPressure == 1;
         const bool statik = m_options.plotStaticPressure == 1;
+        const std::vector<double> measured = statik ? measuredPressures() : std::vector<double>{};
+        const ValueAxis axis = valueAxis(m_total, m_static, n, true, false, measured);
         if (!total && !statik) {
             return;
         }
@@ -429,6 +483,7 @@ private:
         if (statik) {
             curve(nodes(m_static), axis, kStaticPressurePen);
             line(383, -38, 350, -38, kStaticPressurePen);
+            drawMeasured(axis, true);
         }
     }
 
@@ -436,6 +491,7 @@ private:
     const GraphOptions& m_options;
     Drawing& m_drawing;
     std::span<const ShadedRange> m_shaded;
+    std::span<const MeasuredStation> m_measured;
     const Font m_font;
     const bool m_imperial;
     const double m_length; // m or ft
@@ -464,8 +520,14 @@ Drawing graphDrawing(const CFlowmarDoc& doc, const GraphOptions& options) {
 
 Drawing graphDrawing(const CFlowmarDoc& doc, const GraphOptions& options,
                      std::span<const ShadedRange> shaded) {
+    return graphDrawing(doc, options, shaded, {});
+}
+
+Drawing graphDrawing(const CFlowmarDoc& doc, const GraphOptions& options,
+                     std::span<const ShadedRange> shaded,
+                     std::span<const MeasuredStation> measured) {
     Drawing drawing(kExtent);
-    GraphPainter painter(doc, options, drawing, shaded);
+    GraphPainter painter(doc, options, drawing, shaded, measured);
     if (painter.hasResults()) {
         painter.draw();
     }

@@ -10,6 +10,7 @@
 #include "core/views/chart_mapping.h"
 #include "core/views/drawing.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,6 +56,11 @@ inline constexpr Pen kFlowPen{PenStyle::Dotted, {255, 0, 0}, 1};
 inline constexpr Pen kZeroPressurePen{PenStyle::Dotted, {0, 0, 255}, 1};
 inline constexpr Pen kTotalPressurePen{PenStyle::Solid, {0, 0, 255}, 1};
 inline constexpr Pen kStaticPressurePen{PenStyle::Solid, {0, 255, 0}, 1};
+// Measured stations over the curves: a square for a static pressure, a cross for a quantity, each
+// darker than its curve so that it shows on it.
+inline constexpr Pen kMeasuredPressurePen{PenStyle::Solid, {0, 128, 0}, 1};
+inline constexpr Pen kMeasuredQuantityPen{PenStyle::Solid, {160, 0, 0}, 1};
+inline constexpr double kMeasuredMarkHalf = 4; // logical units from a mark's centre to its side
 
 // The view prints on one landscape page.
 inline constexpr int kPrintedPageCount = 1;
@@ -80,6 +86,18 @@ struct ShadedRange {
 };
 Drawing graphDrawing(const CFlowmarDoc& doc, const GraphOptions& options,
                      std::span<const ShadedRange> shaded);
+
+// A station of a survey (SI: m from the fan end, Pa, m³/s), drawn over the solved curves; the
+// axes take its readings in too. A quantity is drawn only when the graph plots quantities, a
+// pressure only when it plots the static pressure.
+struct MeasuredStation {
+    double distance = 0;
+    std::optional<double> staticPressure;
+    std::optional<double> quantity;
+};
+Drawing graphDrawing(const CFlowmarDoc& doc, const GraphOptions& options,
+                     std::span<const ShadedRange> shaded,
+                     std::span<const MeasuredStation> measured);
 
 // The mapping of the logical space onto a drawing rectangle: window origin (0, −600) and extent
 // (800, −600), viewport origin (left, bottom) and extent (width, height), so that logical

@@ -2,6 +2,7 @@
 // command's action and handler, the states the table gives them, the commands that open a window
 // of their own (help, Save Graph As, Design Criteria, Study), the File menu's recent files and the
 // status bar's date and time.
+#include "core/analysis/calibrate.h"
 #include "core/commands/document_commands.h"
 #include "core/commands/fan_commands.h"
 #include "core/commands/fan_database_commands.h"
@@ -25,6 +26,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/air_requirement_dialog.h"
 #include "ui/dialogs/compare_dialog.h"
+#include "ui/dialogs/calibrate_dialog.h"
 #include "ui/dialogs/design_criteria_dialog.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/study_dialog.h"
@@ -185,6 +187,7 @@ std::map<int, std::function<void()>> CMainFrame::commandHandlers() {
         {kStudy, [this] { onStudy(); }},
         {kCompareWith, [this] { onCompareWith(); }},
         {kUncertainty, [this] { onUncertainty(); }},
+        {kCalibrate, [this] { onCalibrate(); }},
         {kAirRequirement, [this] { onAirRequirement(); }},
         {kShadeDesignRanges,
          [this] {
@@ -512,6 +515,19 @@ void CMainFrame::onUncertainty() {
     UncertaintyDialog dialog(*doc, resolved.face.quantity, *m_port, this,
                              requiredFaceText(resolved.face, doc->unitSystem));
     dialog.exec();
+}
+
+void CMainFrame::onCalibrate() {
+    OpenDocument* open = activeOpenDocument();
+    if (open == nullptr || !open->model) {
+        return;
+    }
+    CFlowmarDoc& doc = *open->model;
+    CalibrateDialog dialog(doc, *m_port, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.result()) {
+        runAsCommand(*open, commandName(commands::kCalibrate),
+                     [&] { applyCalibration(doc, *dialog.result()); });
+    }
 }
 
 void CMainFrame::onAirRequirement() {

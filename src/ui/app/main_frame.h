@@ -94,6 +94,7 @@ public:
     // Tools > Study: the active model's study dialog (the model is not changed).
     void onStudy();
     void onCompareWith();
+    void onCalibrate();
     void onUncertainty();
     void onAirRequirement();
     // Every view of every open model re-reads its model (after a program setting changed).

@@ -20,7 +20,7 @@ using namespace duct_details;
 CDuctPropSheet::CDuctPropSheet(const DuctDetailsValues& values, UiPort& port, QWidget* parent)
     : QDialog(parent), m_sheet(values), m_port(port), m_tabs(new QTabWidget),
       m_resistance(new CResistancePage(m_sheet.resistance())),
-      m_leakage(new CLeakagePage(m_sheet.leakage())),
+      m_leakage(new CLeakagePage(m_sheet.leakage(), port)),
       m_zones(new CPropertyPageZones(m_sheet.zones(), values.unitSystem)),
       m_general(new CGeneralPage(m_sheet.general())), m_pages{m_resistance, m_leakage, m_zones,
                                                               m_general} {

@@ -1,12 +1,15 @@
 #include "ui/sheets/leakage_page.h"
 
+#include "core/input/manufacturer_figures.h"
 #include "ui/core_text.h"
+#include "ui/dialogs/manufacturer_figures_dialog.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -14,8 +17,9 @@ namespace flowmar {
 
 using namespace leakage_page;
 
-CLeakagePage::CLeakagePage(LeakagePage& page, QWidget* parent)
-    : SheetPage(parent), m_page(page), m_slider(new QSlider(Qt::Horizontal)) {
+CLeakagePage::CLeakagePage(LeakagePage& page, UiPort& port, QWidget* parent)
+    : SheetPage(parent), m_page(page), m_port(port), m_slider(new QSlider(Qt::Horizontal)),
+      m_figures(new QPushButton(coreText(kFiguresButton))) {
     auto* layout = new QVBoxLayout(this);
     auto* group = add(kGroup, new QGroupBox(coreText(kGroupCaption)));
     auto* groupLayout = new QVBoxLayout(group);
@@ -30,6 +34,7 @@ CLeakagePage::CLeakagePage(LeakagePage& page, QWidget* parent)
     entry->addWidget(add(kUnit, new QLabel));
     entry->addWidget(add(kPowerOfTen, new QLabel));
     entry->addStretch();
+    entry->addWidget(m_figures);
     groupLayout->addLayout(entry);
     groupLayout->addSpacing(8);
 
@@ -71,10 +76,21 @@ CLeakagePage::CLeakagePage(LeakagePage& page, QWidget* parent)
         }
     };
     connect(m_slider, &QSlider::valueChanged, this, writeBox);
+    connect(m_figures, &QPushButton::clicked, this, [this] {
+        ManufacturerFiguresDialog dialog(m_page.unitSystem(), m_port, this);
+        if (dialog.exec() == QDialog::Accepted && dialog.resistance()) {
+            takeConvertedResistance(*dialog.resistance());
+        }
+    });
     connect(m_slider, &QSlider::actionTriggered, this,
             [this, writeBox] { writeBox(m_slider->sliderPosition()); });
     connect(m_slider, &QSlider::sliderReleased, this,
             [this, writeBox] { writeBox(m_slider->sliderPosition()); });
+}
+
+void CLeakagePage::takeConvertedResistance(double resistance100) {
+    m_page.editResistance(leakagePageText(resistance100, m_page.unitSystem()));
+    showText(kResistance, m_page.resistanceText());
 }
 
 void CLeakagePage::opened() {

@@ -150,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                   withDuctModelsOpen(kSummaryActive, 1), false, true},
         StateCase{"a fan database compares with nothing", kCompareWith,
                   withDuctModelsOpen(kDatabaseActive, 2), false, true},
+        StateCase{"a duct model is calibrated from a survey", kCalibrate, kGraphActive, true, true},
+        StateCase{"a fan database has no duct to calibrate", kCalibrate, kDatabaseActive, false,
+                  true},
         StateCase{"the shading toggle is no view", kShadeDesignRanges, kSummaryActive, true,
                   true}));
 

@@ -1,3 +1,4 @@
+#include "core/analysis/calibrate.h"
 #include "core/commands/command_table.h"
 #include "core/commands/document_commands.h"
 #include "core/commands/fan_commands.h"
@@ -187,6 +188,32 @@ TEST_F(RecordedCommandsTest, UndoBringsBackTheResultsShownBeforeTheCommandAndTel
     EXPECT_EQ(open.model->results.branchFlow, opened.branchFlow);
     EXPECT_EQ(open.model->ductDiameter, 0.9);
     EXPECT_EQ(updates, 1);
+}
+
+// Apply in the Calibrate dialog: the fitted values are one input change, the leakage as the whole
+// number the model holds, and Undo gives back the values the model had.
+TEST_F(RecordedCommandsTest, AnAppliedCalibrationIsOneStepUndoTakesBack) {
+    OpenDocument& open = openModel(heading());
+    const double friction = open.model->frictionFactor;
+    const int leakage = open.model->leakageResistance100;
+    CalibrationResult fit;
+    FittedParameter k;
+    k.kind = FitKind::Friction;
+    k.value = friction * 1.3;
+    FittedParameter r;
+    r.kind = FitKind::Leakage;
+    r.value = 6543.6;
+    fit.parameters = {k, r};
+    ASSERT_TRUE(runAsCommand(open, std::string(commandName(commands::kCalibrate)),
+                             [&] { applyCalibration(*open.model, fit); }));
+    EXPECT_EQ(open.model->frictionFactor, friction * 1.3);
+    EXPECT_EQ(open.model->leakageResistance100, 6544);
+    EXPECT_TRUE(open.state().isModified());
+    ASSERT_NE(open.history.nextUndo(), nullptr);
+    EXPECT_EQ(open.history.nextUndo()->command, "Calibrate");
+    ASSERT_TRUE(undoLastCommand(open));
+    EXPECT_EQ(open.model->frictionFactor, friction);
+    EXPECT_EQ(open.model->leakageResistance100, leakage);
 }
 
 // The Graph View's other options live in no file: Undo takes them back, the mark stays clear.

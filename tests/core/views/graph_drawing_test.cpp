@@ -327,6 +327,60 @@ TEST(GraphDrawing, PressureCurvesStartAndEndAtZero) {
     EXPECT_TRUE(hasLine(d, {383, -38}, {350, -38}, kStaticPressurePen));
 }
 
+std::vector<Rectangle> rectanglesWith(const Drawing& d, const Pen& pen) {
+    std::vector<Rectangle> found;
+    for (const Primitive& p : d.primitives()) {
+        if (const auto* r = std::get_if<Rectangle>(&p); r && r->pen == pen) {
+            found.push_back(*r);
+        }
+    }
+    return found;
+}
+
+// A station measured at what the model solved sits on the curves: its square on the static
+// pressure's node, its cross on the flow line.
+TEST(GraphDrawing, MeasuredStationsSitOnTheCurvesTheyMatch) {
+    const CFlowmarDoc doc = pressureModel();
+    // 400 m is the end of segment 2: total 800 Pa less 100 Pa of velocity pressure.
+    const MeasuredStation stations[] = {{400, 700.0, 9.0}, {600, std::nullopt, 9.0}};
+    const Drawing d = graphDrawing(doc, graphOptionsOf(doc), {}, stations);
+    const std::vector<Polyline> statics = polylinesWith(d, kStaticPressurePen);
+    ASSERT_EQ(statics.size(), 1u);
+    EXPECT_EQ(statics[0].points[2], (Point{330, -243}));
+    const std::vector<Rectangle> squares = rectanglesWith(d, kMeasuredPressurePen);
+    ASSERT_EQ(squares.size(), 1u) << "a station without a pressure has no square";
+    EXPECT_EQ(squares[0].corner1, (Point{326, -239}));
+    EXPECT_EQ(squares[0].corner2, (Point{334, -247}));
+    EXPECT_FALSE(squares[0].fill);
+    // Flows of 9 m³/s lie at −226; the crosses at 400 m and 600 m.
+    const std::vector<Line> crosses = linesWith(d, kMeasuredQuantityPen);
+    ASSERT_EQ(crosses.size(), 4u);
+    EXPECT_EQ(crosses[0].from, (Point{326, -230}));
+    EXPECT_EQ(crosses[0].to, (Point{334, -222}));
+    EXPECT_EQ(crosses[2].from, (Point{466, -230}));
+}
+
+// A reading far from the solution still lands inside the plot: the axes take it in.
+TEST(GraphDrawing, MeasuredValuesWidenTheAxes) {
+    CFlowmarDoc doc = pressureModel();
+    const MeasuredStation stations[] = {{200, 5000.0, 30.0}};
+    const Drawing d = graphDrawing(doc, graphOptionsOf(doc), {}, stations);
+    const std::vector<Rectangle> squares = rectanglesWith(d, kMeasuredPressurePen);
+    ASSERT_EQ(squares.size(), 1u);
+    const double y = (squares[0].corner1.y + squares[0].corner2.y) / 2;
+    EXPECT_GE(y, -400);
+    EXPECT_LE(y, -50);
+    const std::vector<Line> crosses = linesWith(d, kMeasuredQuantityPen);
+    ASSERT_EQ(crosses.size(), 2u);
+    const double flowY = (crosses[0].from.y + crosses[0].to.y) / 2;
+    EXPECT_GE(flowY, -400);
+    EXPECT_LE(flowY, -50);
+    // Plotting velocities, a measured quantity has no place on the graph.
+    GraphOptions velocity = graphOptionsOf(doc);
+    velocity.flowPlotKind = 2;
+    EXPECT_TRUE(linesWith(graphDrawing(doc, velocity, {}, stations), kMeasuredQuantityPen).empty());
+}
+
 TEST(GraphDrawing, BothPressureCurvesOffLeaveNoPressureAxis) {
     CFlowmarDoc doc = pressureModel();
     doc.plotTotalPressure = 0;
