@@ -2,6 +2,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/convert_command.h"
+#include "cli/design_command.h"
 #include "cli/graph_command.h"
 #include "cli/new_command.h"
 #include "cli/output_guard.h"
@@ -30,6 +31,7 @@ constexpr Command kCommands[] = {
     {"study", cli_texts::kCliStudy, studyCommand},
     {"require", cli_texts::kCliRequire, requireCommand},
     {"uncertainty", cli_texts::kCliUncertainty, uncertaintyCommand},
+    {"design", cli_texts::kCliDesign, designCommand},
 };
 
 const Command* commandNamed(std::string_view name) {
