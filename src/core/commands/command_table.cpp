@@ -62,6 +62,7 @@ constexpr std::array kCommands{
     CommandInfo{kSortFans, "&Sort Fans"},
     CommandInfo{kStudy, "S&tudy..."},
     CommandInfo{kUncertainty, "Uncertaint&y..."},
+    CommandInfo{kDesignSearch, "Design Searc&h..."},
     CommandInfo{kDesignCriteria, "Design &Criteria..."},
     CommandInfo{kAirRequirement, "&Air Requirement..."},
     CommandInfo{kDefineGraph, "&Define"},
@@ -89,9 +90,9 @@ constexpr std::array kDataInputMenu{kDuctDetails, kShockLosses, kFixedQuantityTo
 // Each document has its own Add Fan; the other is left out of the menu.
 constexpr std::array kFansMenu{kAddFan, kDeleteFan, kEditFan, kDatabaseAddFan};
 // Sort Fans belongs to the Fan Input View's Tools menu.
-constexpr std::array kToolsMenu{kNotepad,        kExecute,       kUnitConversion, kSortFans,
-                                kSeparator,      kStudy,         kUncertainty,    kSeparator,
-                                kAirRequirement, kDesignCriteria};
+constexpr std::array kToolsMenu{kNotepad,   kExecute,        kUnitConversion, kSortFans,
+                                kSeparator, kStudy,          kUncertainty,    kDesignSearch,
+                                kSeparator, kAirRequirement, kDesignCriteria};
 constexpr std::array kPropertiesMenu{kDefineGraph};
 constexpr std::array kWindowMenu{kNewWindow, kCascade,      kTile,       kArrangeIcons,
                                  kSplit,     kSeparator,    kNextWindow, kPreviousWindow,
@@ -246,6 +247,7 @@ CommandState commandState(int id, const CommandContext& context) {
         break;
     case kStudy:
     case kUncertainty:
+    case kDesignSearch:
     case kAirRequirement:
         state.enabled = duct;
         break;

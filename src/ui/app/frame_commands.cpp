@@ -22,6 +22,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/air_requirement_dialog.h"
 #include "ui/dialogs/design_criteria_dialog.h"
+#include "ui/dialogs/design_search_dialog.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/study_dialog.h"
 #include "ui/dialogs/uncertainty_dialog.h"
@@ -178,6 +179,7 @@ std::map<int, std::function<void()>> CMainFrame::commandHandlers() {
         {kDesignCriteria, [this] { onDesignCriteria(); }},
         {kStudy, [this] { onStudy(); }},
         {kUncertainty, [this] { onUncertainty(); }},
+        {kDesignSearch, [this] { onDesignSearch(); }},
         {kAirRequirement, [this] { onAirRequirement(); }},
         {kShadeDesignRanges,
          [this] {
@@ -438,6 +440,18 @@ void CMainFrame::onUncertainty() {
     const ResolvedCriteria resolved = program_settings::criteriaFor(*doc);
     UncertaintyDialog dialog(*doc, resolved.face.quantity, *m_port, this,
                              requiredFaceText(resolved.face, doc->unitSystem));
+    dialog.exec();
+}
+
+void CMainFrame::onDesignSearch() {
+    const CFlowmarDoc* doc = activeDocument();
+    if (doc == nullptr) {
+        return;
+    }
+    const ResolvedCriteria resolved = program_settings::criteriaFor(*doc);
+    DesignSearchDialog dialog(
+        *doc, resolved.face.quantity, *m_port,
+        [this](const CFlowmarDoc& model) { openAsNewModel(model); }, this);
     dialog.exec();
 }
 
