@@ -22,7 +22,7 @@ std::optional<double> numberOf(std::string_view text) {
 
 } // namespace
 
-void defineCheckOptions(Call& call, CheckOptions& options) {
+void defineCheckOptions(Call& call, CheckOptions& options, bool withStrict) {
     CLI::App& app = call.app();
     app.add_option("--require-face", options.requireFace, std::string(cli_texts::kCliRequireFace))
         ->type_name("Q");
@@ -35,7 +35,9 @@ void defineCheckOptions(Call& call, CheckOptions& options) {
     app.add_option("--velocity-range", options.velocityRange,
                    std::string(cli_texts::kCliVelocityRange))
         ->type_name("MIN:MAX");
-    app.add_flag("--strict", options.strict, std::string(cli_texts::kCliStrict));
+    if (withStrict) {
+        app.add_flag("--strict", options.strict, std::string(cli_texts::kCliStrict));
+    }
 }
 
 std::optional<DesignCriteria> criteriaOf(const CheckOptions& options, std::string& fault) {

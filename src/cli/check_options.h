@@ -20,7 +20,8 @@ struct CheckOptions {
     bool strict = false;
 };
 
-void defineCheckOptions(Call& call, CheckOptions& options);
+// The criteria's options, and --strict unless withStrict is false.
+void defineCheckOptions(Call& call, CheckOptions& options, bool withStrict = true);
 
 // The criteria the options set; a wrong velocity range or fraction is the fault's text.
 std::optional<DesignCriteria> criteriaOf(const CheckOptions& options, std::string& fault);

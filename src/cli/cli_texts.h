@@ -315,6 +315,40 @@ inline constexpr std::string_view kCliRequireJson = "print one JSON object inste
 inline constexpr std::string_view kRequireNeedsModel = "require needs a model.";
 
 // uncertainty.
+inline constexpr std::string_view kCliDesign =
+    "Searches duct diameters and fans from a fan database for the design that delivers the "
+    "required face quantity with no design check failing at the lowest cost over the heading's "
+    "life.";
+inline constexpr std::string_view kCliDesignFans = "the fan database the fans are chosen from";
+inline constexpr std::string_view kCliDesignFanNumbers =
+    "the fans of the database to choose from (default: all)";
+inline constexpr std::string_view kCliDesignDiameters = "the duct diameters to try, in m";
+inline constexpr std::string_view kCliDesignMaxBoosters =
+    "the most boosters behind the main fan (default 0)";
+inline constexpr std::string_view kCliDesignSpacing =
+    "the grid of booster positions, in m from the fan end (default 50)";
+inline constexpr std::string_view kCliDesignFlexible =
+    "a flexible duct: static pressure above zero along a forcing duct, above minus the "
+    "collapse pressure along an exhausting one";
+inline constexpr std::string_view kCliDesignCollapsePressure =
+    "the suction an exhausting flexible duct stands, in Pa";
+inline constexpr std::string_view kCliDesignDuctCost =
+    "the duct's cost per m of length per m of diameter";
+inline constexpr std::string_view kCliDesignFanCost = "the cost of any fan";
+inline constexpr std::string_view kCliDesignFanCosts =
+    "each fan's cost: a CSV with the header number,cost";
+inline constexpr std::string_view kCliDesignPrice = "the price of power per kWh";
+inline constexpr std::string_view kCliDesignHours = "the hours the fans run a year";
+inline constexpr std::string_view kCliDesignYears = "the years of the heading's life";
+inline constexpr std::string_view kCliDesignRate = "the discount rate a year (0.08 for 8 %)";
+inline constexpr std::string_view kCliDesignTop =
+    "how many of the best designs to list (default 5)";
+inline constexpr std::string_view kCliDesignOutput =
+    "write the best design as a model (never over MODEL or the database)";
+inline constexpr std::string_view kDesignNeedsModel = "design needs a model.";
+inline constexpr std::string_view kDesignNeedsFanCost =
+    "design needs the fans' costs: --fan-cost C or --fan-costs FILE.csv.";
+inline constexpr std::string_view kDesignTopBelowOne = "--top must be 1 or more.";
 inline constexpr std::string_view kCliUncertainty =
     "Runs Execute on many copies of the model with leakage, friction, fan pressure, density and "
     "length drawn from their spreads, and prints how sure the face quantity is.";

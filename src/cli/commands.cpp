@@ -4,6 +4,7 @@
 #include "cli/cli_texts.h"
 #include "cli/compare_command.h"
 #include "cli/convert_command.h"
+#include "cli/design_command.h"
 #include "cli/graph_command.h"
 #include "cli/leakage_command.h"
 #include "cli/new_command.h"
@@ -36,6 +37,7 @@ constexpr Command kCommands[] = {
     {"compare", cli_texts::kCliCompare, compareCommand},
     {"calibrate", cli_texts::kCliCalibrate, calibrateCommand},
     {"leakage", cli_texts::kCliLeakage, leakageCommand},
+    {"design", cli_texts::kCliDesign, designCommand},
 };
 
 const Command* commandNamed(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "cli/face_requirement.h"
 #include "cli/graph_command.h"
 #include "cli/output_guard.h"
+#include "cli/progress_bar.h"
 #include "core/analysis/study.h"
 #include "core/analysis/study_chart.h"
 #include "core/analysis/study_report.h"
@@ -27,38 +28,15 @@ namespace flowmar::cli {
 
 namespace {
 
-constexpr int kBarWidth = 40;
-
-void drawBar(std::ostream& err, int done, int total) {
-    const int filled = total > 0 ? done * kBarWidth / total : kBarWidth;
-    err << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
-        << std::string(static_cast<std::size_t>(kBarWidth - filled), ' ') << "] " << done << '/'
-        << total << std::flush;
-}
-
 // Runs the study, drawing the bar on err while its steps and crossings run when asked.
 StudyResult runWithProgress(const CFlowmarDoc& doc, const StudyRequest& request, bool progress,
                             std::ostream& err) {
     if (!progress) {
         return runStudy(doc, request);
     }
-    const int total = studyWork(request);
     StudyControl control;
-    StudyResult result;
-    std::atomic<bool> finished{false};
-    {
-        std::jthread worker([&] {
-            result = runStudy(doc, request, &control);
-            finished.store(true);
-        });
-        while (!finished.load()) {
-            drawBar(err, control.done.load(), total);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    }
-    drawBar(err, total, total);
-    err << '\n';
-    return result;
+    return runWithBar(err, control.done, studyWork(request),
+                      [&] { return runStudy(doc, request, &control); });
 }
 
 } // namespace

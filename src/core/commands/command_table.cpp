@@ -66,6 +66,7 @@ constexpr std::array kCommands{
     CommandInfo{kStudy, "S&tudy..."},
     CommandInfo{kUncertainty, "Uncertaint&y..."},
     CommandInfo{kCalibrate, "Ca&librate..."},
+    CommandInfo{kDesignSearch, "Design Searc&h..."},
     CommandInfo{kDesignCriteria, "Design &Criteria..."},
     CommandInfo{kAirRequirement, "&Air Requirement..."},
     CommandInfo{kDefineGraph, "&Define"},
@@ -94,9 +95,9 @@ constexpr std::array kDataInputMenu{kDuctDetails, kShockLosses, kFixedQuantityTo
 // Each document has its own Add Fan; the other is left out of the menu.
 constexpr std::array kFansMenu{kAddFan, kDeleteFan, kEditFan, kDatabaseAddFan};
 // Sort Fans belongs to the Fan Input View's Tools menu.
-constexpr std::array kToolsMenu{kNotepad,   kExecute,        kUnitConversion, kSortFans,
-                                kSeparator, kStudy,          kUncertainty,    kCalibrate,
-                                kSeparator, kAirRequirement, kDesignCriteria};
+constexpr std::array kToolsMenu{kNotepad,      kExecute,   kUnitConversion, kSortFans,
+                                kSeparator,    kStudy,     kUncertainty,    kCalibrate,
+                                kDesignSearch, kSeparator, kAirRequirement, kDesignCriteria};
 constexpr std::array kPropertiesMenu{kDefineGraph};
 constexpr std::array kWindowMenu{kNewWindow,  kCascade,        kTile,        kArrangeIcons,
                                  kSplit,      kSeparator,      kCompareWith, kSeparator,
@@ -262,6 +263,7 @@ CommandState commandState(int id, const CommandContext& context) {
     case kStudy:
     case kUncertainty:
     case kCalibrate:
+    case kDesignSearch:
     case kAirRequirement:
         state.enabled = duct;
         break;

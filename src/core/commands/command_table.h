@@ -63,6 +63,7 @@ inline constexpr int kDesignCriteria = 32810;
 inline constexpr int kAirRequirement = 32813;
 inline constexpr int kUncertainty = 32814;
 inline constexpr int kCalibrate = 32817;
+inline constexpr int kDesignSearch = 32816;
 // Properties (the Graph View's)
 inline constexpr int kDefineGraph = 141;
 // Window

@@ -236,6 +236,18 @@ OpenDocument& OpenDocuments::newDuctModel() {
     return added;
 }
 
+OpenDocuments::Opened
+OpenDocuments::newDuctModelFrom(const CFlowmarDoc& model,
+                                const std::function<void(OpenDocument&)>& adopted) {
+    auto document = std::make_unique<OpenDocument>();
+    document->model = std::make_unique<CFlowmarDoc>(model);
+    document->model->setModifiedFlag(false);
+    std::string title = untitledDocumentTitle(templateOf(*document), ++m_untitledModels);
+    OpenDocument& added = adopt(std::move(document), std::move(title));
+    markModifiedByInput(added); // no file holds it yet
+    return opened(added, adopted);
+}
+
 OpenDocument& OpenDocuments::newFanDatabase() {
     auto document = std::make_unique<OpenDocument>();
     document->database = std::make_unique<CFanDatabaseDoc>();

@@ -112,6 +112,10 @@ public:
     // A new, untitled duct model ("DuctData1", "DuctData2", ...) in the unit system the person
     // chooses.
     OpenDocument& newDuctModel();
+    // A new, untitled duct model holding `model` (a design the program made, for example), modified
+    // since no file holds it; `adopted` and Execute follow as for open.
+    Opened newDuctModelFrom(const CFlowmarDoc& model,
+                            const std::function<void(OpenDocument&)>& adopted = {});
     // A new, untitled fan database ("FanData1", ...) in the unit system the person chooses.
     OpenDocument& newFanDatabase();
 

@@ -25,9 +25,10 @@
 #include "ui/core_text.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/air_requirement_dialog.h"
-#include "ui/dialogs/compare_dialog.h"
 #include "ui/dialogs/calibrate_dialog.h"
+#include "ui/dialogs/compare_dialog.h"
 #include "ui/dialogs/design_criteria_dialog.h"
+#include "ui/dialogs/design_search_dialog.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/study_dialog.h"
 #include "ui/dialogs/uncertainty_dialog.h"
@@ -188,6 +189,7 @@ std::map<int, std::function<void()>> CMainFrame::commandHandlers() {
         {kCompareWith, [this] { onCompareWith(); }},
         {kUncertainty, [this] { onUncertainty(); }},
         {kCalibrate, [this] { onCalibrate(); }},
+        {kDesignSearch, [this] { onDesignSearch(); }},
         {kAirRequirement, [this] { onAirRequirement(); }},
         {kShadeDesignRanges,
          [this] {
@@ -528,6 +530,18 @@ void CMainFrame::onCalibrate() {
         runAsCommand(*open, commandName(commands::kCalibrate),
                      [&] { applyCalibration(doc, *dialog.result()); });
     }
+}
+
+void CMainFrame::onDesignSearch() {
+    const CFlowmarDoc* doc = activeDocument();
+    if (doc == nullptr) {
+        return;
+    }
+    const ResolvedCriteria resolved = program_settings::criteriaFor(*doc);
+    DesignSearchDialog dialog(
+        *doc, resolved.face.quantity, *m_port,
+        [this](const CFlowmarDoc& model) { openAsNewModel(model); }, this);
+    dialog.exec();
 }
 
 void CMainFrame::onAirRequirement() {

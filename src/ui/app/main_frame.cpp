@@ -323,6 +323,13 @@ bool CMainFrame::newDuctModel() {
     return addView(added, templates::kSummaryOfInput) != nullptr;
 }
 
+bool CMainFrame::openAsNewModel(const CFlowmarDoc& model) {
+    const OpenDocuments::Opened opened =
+        m_documents.newDuctModelFrom(model, [this](OpenDocument& document) { adopt(document); });
+    updateCommands();
+    return opened.document != nullptr;
+}
+
 bool CMainFrame::newFanDatabase() {
     OpenDocument& added = m_documents.newFanDatabase();
     watchDocument(added);

@@ -47,6 +47,8 @@ public:
 
     // File commands. Each returns whether it did what it was asked.
     bool newDuctModel();
+    // Opens `model` as a new, untitled duct model and runs it.
+    bool openAsNewModel(const CFlowmarDoc& model);
     // A new fan database in the units the person chooses, shown in its view.
     bool newFanDatabase();
     // Save and Save As of the active document.
@@ -96,6 +98,7 @@ public:
     void onCompareWith();
     void onCalibrate();
     void onUncertainty();
+    void onDesignSearch();
     void onAirRequirement();
     // Every view of every open model re-reads its model (after a program setting changed).
     void refreshAllModels();

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,11 +17,11 @@
 
 namespace flowmar {
 
-// Control has std::atomic<int> done and std::atomic<bool> cancel; Result has bool cancelled.
+// Control has an atomic count `done` and std::atomic<bool> cancel; Result has bool cancelled.
 template <typename Result, typename Control>
 class BackgroundRun {
 public:
-    using Progress = std::function<void(int done)>;
+    using Progress = std::function<void(std::int64_t done)>;
     using Finished = std::function<void(std::optional<Result> result)>;
 
     BackgroundRun(QObject* owner, Progress progress, Finished finished)

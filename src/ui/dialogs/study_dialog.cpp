@@ -75,7 +75,7 @@ StudyDialog::StudyDialog(const CFlowmarDoc& doc, std::optional<double> requiredF
       m_save(new QPushButton(coreText(texts::kSaveAs))), m_progress(new QProgressBar),
       m_chart(new DrawingWidget), m_table(new GridControl), m_crossing(new QPlainTextEdit),
       m_background(
-          this, [this](int done) { m_progress->setValue(done); },
+          this, [this](std::int64_t done) { m_progress->setValue(static_cast<int>(done)); },
           [this](std::optional<StudyResult> result) { showResults(std::move(result)); }) {
     setWindowTitle(coreText(texts::kDialogTitle));
     setSizeGripEnabled(true);

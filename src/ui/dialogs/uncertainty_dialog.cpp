@@ -70,7 +70,7 @@ UncertaintyDialog::UncertaintyDialog(const CFlowmarDoc& doc, std::optional<doubl
       m_histogram(new DrawingWidget({560, 420})), m_tornado(new DrawingWidget({560, 420})),
       m_summary(new QPlainTextEdit),
       m_background(
-          this, [this](int done) { m_progress->setValue(done); },
+          this, [this](std::int64_t done) { m_progress->setValue(static_cast<int>(done)); },
           [this](std::optional<UncertaintyResult> result) { showResults(std::move(result)); }) {
     setWindowTitle(coreText(texts::kDialogTitle));
     setSizeGripEnabled(true);
