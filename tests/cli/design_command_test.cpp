@@ -1,10 +1,10 @@
 // flowmar-cli design end to end: the JSON's keys and the best design, the best written as a model
 // that runs to the same face quantity, no feasible design, and the calls it refuses.
-#include "cli/commands.h"
 #include "core/engine/execute.h"
 #include "core/files/model_file.h"
 #include "core/model/flowmar_doc.h"
 #include "core/views/summary_conditions.h"
+#include "run_cli.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,22 +19,6 @@ namespace flowmar::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Ran {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-Ran runCli(std::vector<std::string> args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    Ran ran;
-    ran.status = runCommandLine(args, out, err);
-    ran.out = std::move(out).str();
-    ran.err = std::move(err).str();
-    return ran;
-}
 
 const std::string kBoosters = std::string(FLOWMAR_EXAMPLES) + "/boosters.json";
 const std::string kDatabase = std::string(FLOWMAR_EXAMPLES) + "/fan-database.json";
