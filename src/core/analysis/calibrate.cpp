@@ -555,6 +555,8 @@ std::optional<int> applyCalibration(CFlowmarDoc& doc, const CalibrationResult& r
             doc.zoneLeakageResistance100[zone] = p.value;
         }
     }
+    // The Summary of Input Data and the Leakage page show these values: they re-read them now.
+    doc.updateAllViews();
     return roundedLeakage;
 }
 

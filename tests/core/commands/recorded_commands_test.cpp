@@ -204,8 +204,12 @@ TEST_F(RecordedCommandsTest, AnAppliedCalibrationIsOneStepUndoTakesBack) {
     r.kind = FitKind::Leakage;
     r.value = 6543.6;
     fit.parameters = {k, r};
+    int updates = 0;
+    auto watch = open.state().observers().subscribe(
+        [&](DocumentEvent e) { updates += e == DocumentEvent::ViewsNeedUpdate; });
     ASSERT_TRUE(runAsCommand(open, std::string(commandName(commands::kCalibrate)),
                              [&] { applyCalibration(*open.model, fit); }));
+    EXPECT_EQ(updates, 1) << "the views show the applied values at once";
     EXPECT_EQ(open.model->frictionFactor, friction * 1.3);
     EXPECT_EQ(open.model->leakageResistance100, 6544);
     EXPECT_TRUE(open.state().isModified());
