@@ -49,6 +49,19 @@ std::string outputFault(std::string_view option, const std::string& output,
     return {};
 }
 
+std::string outputsFault(std::initializer_list<NamedOutput> outputs,
+                         const std::vector<std::string>& inputs, bool mayBeModel) {
+    for (const auto& [option, file] : outputs) {
+        if (file->empty()) {
+            continue;
+        }
+        if (std::string fault = outputFault(option, *file, inputs, mayBeModel); !fault.empty()) {
+            return fault;
+        }
+    }
+    return {};
+}
+
 bool writeTextFile(const std::string& path, const std::string& text,
                    const std::vector<std::string>& inputs, std::ostream& err) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());

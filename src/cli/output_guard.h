@@ -4,9 +4,11 @@
 // at all, or to standard output for "-", whose failure is the call's.
 #pragma once
 
+#include <initializer_list>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace flowmar {
@@ -23,6 +25,12 @@ inline constexpr std::string_view kStandardStream = "-";
 // .json is refused whether or not such a file exists.
 std::string outputFault(std::string_view option, const std::string& output,
                         const std::vector<std::string>& inputs, bool mayBeModel);
+
+// The fault of the first of several outputs, each named by its option, that may not be written;
+// an empty name is an output not asked for. Empty when all may be written.
+using NamedOutput = std::pair<std::string_view, const std::string*>;
+std::string outputsFault(std::initializer_list<NamedOutput> outputs,
+                         const std::vector<std::string>& inputs, bool mayBeModel);
 
 // Writes text (an SVG, a CSV) through the core's atomic writer, never over one of inputs; false
 // after telling err why.

@@ -139,15 +139,10 @@ int studyCommand(const Command& command, const std::vector<std::string>& args,
     if (options.pretty && !options.json) {
         return call.refuse(io.err, cli_texts::kPrettyNeedsJson);
     }
-    for (const auto& [option, file] :
-         {std::pair{"--csv", &options.csvFile}, std::pair{"--svg", &options.svgFile}}) {
-        if (file->empty()) {
-            continue;
-        }
-        if (const std::string fault = outputFault(option, *file, {options.model}, false);
-            !fault.empty()) {
-            return call.refuse(io.err, fault);
-        }
+    if (const std::string fault = outputsFault(
+            {{"--csv", &options.csvFile}, {"--svg", &options.svgFile}}, {options.model}, false);
+        !fault.empty()) {
+        return call.refuse(io.err, fault);
     }
     if (!options.xlsxFile.empty()) {
         if (const std::string fault = workbookFault(options.xlsxFile, {options.model});

@@ -89,15 +89,11 @@ int uncertaintyCommand(const Command& command, const std::vector<std::string>& a
     if (options.pretty && !options.json) {
         return call.refuse(io.err, cli_texts::kPrettyNeedsJson);
     }
-    for (const auto& [option, file] : {std::pair{"--svg", &options.histogramSvg},
-                                       std::pair{"--tornado-svg", &options.tornadoSvg}}) {
-        if (file->empty()) {
-            continue;
-        }
-        if (const std::string fault = outputFault(option, *file, {options.model}, false);
-            !fault.empty()) {
-            return call.refuse(io.err, fault);
-        }
+    if (const std::string fault =
+            outputsFault({{"--svg", &options.histogramSvg}, {"--tornado-svg", &options.tornadoSvg}},
+                         {options.model}, false);
+        !fault.empty()) {
+        return call.refuse(io.err, fault);
     }
     if (!options.xlsxFile.empty()) {
         if (const std::string fault = workbookFault(options.xlsxFile, {options.model});

@@ -6,6 +6,7 @@
 #include "core/model/number_text.h"
 #include "core/model/units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace flowmar {
@@ -170,13 +171,22 @@ readDesignSearchForm(const CFlowmarDoc& doc, const CFanDatabaseDoc& database,
         return PageFault{"Enter a whole number from 1 for Designs shown.", kTop};
     }
     request.top = *top;
+    // A cost that cannot price the search is mended among the costs; anything else in the space.
+    std::vector<int> fans = request.space.fanNumbers;
+    if (fans.empty()) {
+        for (int i = 1; i <= std::clamp(database.fanCount, 0, kMaxDatabaseFans); ++i) {
+            fans.push_back(i);
+        }
+    }
+    const bool knownFans = std::ranges::all_of(
+        fans, [&](int number) { return number >= 1 && number <= database.fanCount; });
+    if (std::optional<std::string> refused =
+            knownFans ? checkDesignCosts(request.costs, fans) : std::nullopt) {
+        return PageFault{std::move(*refused), kDuctCost};
+    }
     if (std::optional<std::string> refused =
             checkDesignSearch(doc, database, request.space, request.constraints, request.costs)) {
-        // The box most likely to mend it: the space for a space too large, else the message says.
-        const bool costs = refused->find("cost") != std::string::npos ||
-                           refused->find("price") != std::string::npos ||
-                           refused->find("rate") != std::string::npos;
-        return PageFault{std::move(*refused), costs ? kDuctCost : kDiameters};
+        return PageFault{std::move(*refused), kDiameters};
     }
     return request;
 }

@@ -1,8 +1,7 @@
 // CMainFrame's menus, toolbars and status bar, built from the core's command table: each
 // command's action and handler, the states the table gives them, the commands that open a window
-// of their own (help, Save Graph As, Design Criteria, Study), the File menu's recent files and the
-// status bar's date and time.
-#include "core/analysis/calibrate.h"
+// of their own (help, Save Graph As, Save Table As), the File menu's recent files and the status
+// bar's date and time. The Tools menu's dialogs are in frame_tools.cpp.
 #include "core/commands/document_commands.h"
 #include "core/commands/fan_commands.h"
 #include "core/commands/fan_database_commands.h"
@@ -24,14 +23,7 @@
 #include "ui/app/shell_questions.h"
 #include "ui/core_text.h"
 #include "ui/dialogs/about_dialog.h"
-#include "ui/dialogs/air_requirement_dialog.h"
-#include "ui/dialogs/calibrate_dialog.h"
-#include "ui/dialogs/compare_dialog.h"
-#include "ui/dialogs/design_criteria_dialog.h"
-#include "ui/dialogs/design_search_dialog.h"
 #include "ui/dialogs/help_window.h"
-#include "ui/dialogs/study_dialog.h"
-#include "ui/dialogs/uncertainty_dialog.h"
 #include "ui/grid/grid_control.h"
 #include "ui/views/duct_view.h"
 #include "ui/views/fan_database_view.h"
@@ -451,110 +443,6 @@ void CMainFrame::onSaveTableAs() {
     if (const FileStatus written = writeWorkbook(*path, gridWorkbook(*table, stem), {inputs, {}});
         !written.ok()) {
         m_port->showMessage(written.error, MessageIcon::Warning);
-    }
-}
-
-void CMainFrame::onDesignCriteria() {
-    const CFlowmarDoc* doc = activeDocument();
-    DesignCriteriaDialog dialog(program_settings::designCriteria(),
-                                doc == nullptr ? kSI : doc->unitSystem, *m_port, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        program_settings::setDesignCriteria(dialog.criteria());
-        refreshAllModels();
-    }
-}
-
-void CMainFrame::onStudy() {
-    const CFlowmarDoc* doc = activeDocument();
-    if (doc == nullptr) {
-        return;
-    }
-    const ResolvedCriteria resolved = program_settings::criteriaFor(*doc);
-    StudyDialog dialog(*doc, resolved.face.quantity, *m_port, this,
-                       requiredFaceText(resolved.face, doc->unitSystem));
-    dialog.exec();
-}
-
-void CMainFrame::onCompareWith() {
-    const OpenDocument* active = activeOpenDocument();
-    if (active == nullptr || !active->model) {
-        return;
-    }
-    std::vector<const OpenDocument*> others;
-    std::vector<std::string> titles;
-    for (const auto& open : m_documents.documents()) {
-        if (open->model && open.get() != active) {
-            others.push_back(open.get());
-            titles.push_back(open->plainTitle());
-        }
-    }
-    if (others.empty()) {
-        m_port->showMessage(compare_texts::kNoOtherModel);
-        return;
-    }
-    const std::optional<std::size_t> chosen =
-        others.size() == 1 ? std::optional<std::size_t>(0)
-                           : m_questions->chooseItem(compare_texts::kChooseTitle,
-                                                     compare_texts::kChooseLabel, titles);
-    if (!chosen || *chosen >= others.size()) {
-        return;
-    }
-    const OpenDocument& other = *others[*chosen];
-    const auto side = [](const OpenDocument& open) {
-        return CompareDialog::Side{*open.model, open.plainTitle(), open.path,
-                                   program_settings::criteriaFor(*open.model).criteria};
-    };
-    CompareDialog dialog(side(*active), side(other), *m_port, this);
-    dialog.exec();
-}
-
-void CMainFrame::onUncertainty() {
-    const CFlowmarDoc* doc = activeDocument();
-    if (doc == nullptr) {
-        return;
-    }
-    const ResolvedCriteria resolved = program_settings::criteriaFor(*doc);
-    UncertaintyDialog dialog(*doc, resolved.face.quantity, *m_port, this,
-                             requiredFaceText(resolved.face, doc->unitSystem));
-    dialog.exec();
-}
-
-void CMainFrame::onCalibrate() {
-    OpenDocument* open = activeOpenDocument();
-    if (open == nullptr || !open->model) {
-        return;
-    }
-    CFlowmarDoc& doc = *open->model;
-    CalibrateDialog dialog(doc, *m_port, this);
-    if (dialog.exec() == QDialog::Accepted && dialog.result()) {
-        runAsCommand(*open, commandName(commands::kCalibrate),
-                     [&] { applyCalibration(doc, *dialog.result()); });
-    }
-}
-
-void CMainFrame::onDesignSearch() {
-    const CFlowmarDoc* doc = activeDocument();
-    if (doc == nullptr) {
-        return;
-    }
-    const ResolvedCriteria resolved = program_settings::criteriaFor(*doc);
-    DesignSearchDialog dialog(
-        *doc, resolved.face.quantity, *m_port,
-        [this](const CFlowmarDoc& model) { openAsNewModel(model); }, this);
-    dialog.exec();
-}
-
-void CMainFrame::onAirRequirement() {
-    OpenDocument* open = activeOpenDocument();
-    if (open == nullptr || !open->model) {
-        return;
-    }
-    CFlowmarDoc& doc = *open->model;
-    AirRequirementDialog dialog(doc.airRequirement, doc.unitSystem, program_settings::ruleSets(),
-                                *m_port, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        runAsCommand(*open, commandName(commands::kAirRequirement),
-                     [&] { applyAirRequirement(doc, dialog.inputs()); });
     }
 }
 
