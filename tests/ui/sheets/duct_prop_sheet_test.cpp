@@ -2,6 +2,7 @@
 // typed into, refused and mended, confirmed or cancelled. Messages are caught by the port; the
 // modal sheet is driven from inside its own event loop.
 #include "core/commands/command_table.h"
+#include "core/files/json_model.h"
 #include "core/input/preset_dialogs.h"
 #include "core/model/flowmar_doc.h"
 #include "core/model/messages.h"
@@ -143,6 +144,38 @@ TEST_F(DuctDetailsSheetTest, ARefusedPageStaysInFrontUntilMendedAndOkStoresSI) {
     EXPECT_DOUBLE_EQ(doc->ductLength, 1500);
     EXPECT_EQ(doc->leakageResistance100, 150000);
     EXPECT_EQ(doc->iterationLimit, 2500);
+}
+
+// OK with nothing typed, after every page (the Leakage page's figures button among them) has been
+// in front, leaves every example model as it was, byte for byte in its JSON.
+TEST(DuctPropSheet, OkWithoutAChangeLeavesEveryExampleAsItWas) {
+    for (const char* name : {"forcing-one-fan.json", "boosters.json", "exhausting.json",
+                             "zones-and-losses.json", "imperial.json", "fixed-quantity-face.json",
+                             "fixed-quantity-fan.json", "heading-requirement.json"}) {
+        RecordingPort port;
+        testing::NoQuestions questions;
+        CMainFrame frame{&port, &questions};
+        ASSERT_TRUE(
+            frame.openFile(QString::fromStdString(std::string(FLOWMAR_EXAMPLES "/") + name)))
+            << name;
+        CFlowmarDoc* doc = frame.activeDocument();
+        ASSERT_NE(doc, nullptr);
+        const std::string before = writeJsonModel(*doc);
+        bool ran = false;
+        const auto timer = whenOpen<CDuctPropSheet>(
+            [](CDuctPropSheet& sheet) {
+                for (int page = sheet.tabs()->count() - 1; page >= 0; --page) {
+                    sheet.tabs()->setCurrentIndex(page);
+                }
+                sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                EXPECT_FALSE(sheet.isVisible());
+            },
+            &ran);
+        frame.commandAction(commands::kDuctDetails)->trigger();
+        ASSERT_TRUE(ran) << name;
+        EXPECT_EQ(writeJsonModel(*doc), before) << name;
+        EXPECT_TRUE(port.messages.empty()) << name;
+    }
 }
 
 // Tab walks through both preset lists to the friction factor box and Enter is OK: the focus
